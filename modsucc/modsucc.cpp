@@ -1,0 +1,18 @@
+// modsucc: read an integer and write the remainder of its successor divided
+// by seven.
+#include <cstdint>
+#include <iostream>
+
+int main()
+{
+    // Input that ends before any number leaves d untouched, so it starts as
+    // 0: the same result as input that holds no number.
+    std::int32_t d = 0;
+
+    std::cin >> d;
+    // The successor wraps at 32 bits (2147483647 + 1 is -2147483648). Signed
+    // overflow is undefined, so the addition is done unsigned, where it is
+    // modular, and the result converted back, which is modular too.
+    std::cout << static_cast<std::int32_t>(static_cast<std::uint32_t>(d) + 1U) % 7;
+    return 0;
+}
