@@ -14,5 +14,12 @@ int main()
     // overflow is undefined, so the addition is done unsigned, where it is
     // modular, and the result converted back, which is modular too.
     std::cout << static_cast<std::int32_t>(static_cast<std::uint32_t>(d) + 1U) % 7;
+
+    // A failed write shows only when the output is flushed; left to exit, it
+    // would be lost and the run would still end with status 0.
+    if (!std::cout.flush()) {
+        std::cerr << "modsucc: write error\n";
+        return 1;
+    }
     return 0;
 }

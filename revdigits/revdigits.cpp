@@ -19,5 +19,12 @@ int main()
 
     // A width covers only the next value, so it is set before each one.
     std::cout << std::setw(2) << a << std::setw(2) << b << std::setw(2) << c;
+
+    // A failed write shows only when the output is flushed; left to exit, it
+    // would be lost and the run would still end with status 0.
+    if (!std::cout.flush()) {
+        std::cerr << "revdigits: write error\n";
+        return 1;
+    }
     return 0;
 }

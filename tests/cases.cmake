@@ -35,3 +35,10 @@ test_case(modsucc   empty_input_reads_as_zero         ""                "1")
 test_case(modsucc   white_space_only_reads_as_zero    " \n\t\r\n"       "1")
 test_case(modsucc   ignores_arguments                 "5"               "6"  ARGS 9 --help)
 test_case(modsucc   closed_input_reads_as_zero        ""                "1"  REDIRECT "<&-")
+
+# Output that cannot be written is an error: status 1 and a message.
+#         program   behaviour                         stdin  stdout
+test_case(revdigits reports_write_error_on_full_disk  ""     ""  STATUS 1 STDERR "revdigits: write error\n" REDIRECT ">/dev/full")
+test_case(revdigits reports_write_error_when_closed   ""     ""  STATUS 1 STDERR "revdigits: write error\n" REDIRECT ">&-")
+test_case(modsucc   reports_write_error_on_full_disk  "5"    ""  STATUS 1 STDERR "modsucc: write error\n"   REDIRECT ">/dev/full")
+test_case(modsucc   reports_write_error_when_closed   "5"    ""  STATUS 1 STDERR "modsucc: write error\n"   REDIRECT ">&-")
