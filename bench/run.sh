@@ -35,21 +35,18 @@ instructions() {
 hyperfine -N --warmup 300 --runs 3000 --export-csv "$csv" \
     "$build/revdigits" "$build/modsucc" /bin/true
 
-read -r true_mean < <(awk -F, '$1 == "/bin/true" { print $2 }' "$csv")
+true_mean=$(awk -F, '$1 == "/bin/true" { print $2 }' "$csv")
 true_ins=$(instructions /dev/null /bin/true)
 
 echo
 echo "| program | mean wall time | × /bin/true | instructions | × /bin/true |"
 echo "|---|---|---|---|---|"
-row() { # row <name> <hyperfine command> <stdin file> <command...>
-    local mean ins
-    mean=$(awk -F, -v c="$2" '$1 == c { print $2 }' "$csv")
-    ins=$(instructions "$3" "${@:4}")
-    awk -v n="$1" -v m="$mean" -v tm="$true_mean" -v i="$ins" -v ti="$true_ins" 'BEGIN {
-        printf "| %s | %.3f ms | %.2f | %d | %.2f |\n", n, m * 1000, m / tm, i, i / ti }'
+row() { # row <name> <hyperfine command> <instructions>
+    awk -F, -v n="$1" -v c="$2" -v i="$3" -v tm="$true_mean" -v ti="$true_ins" '$1 == c {
+        printf "| %s | %.3f ms | %.2f | %d | %.2f |\n", n, $2 * 1000, $2 / tm, i, i / ti }' "$csv"
 }
-row revdigits "$build/revdigits" /dev/null "$build/revdigits"
-row 'modsucc (12 on stdin)' "$build/modsucc" "$input" "$build/modsucc"
-row /bin/true /bin/true /dev/null /bin/true
+row revdigits "$build/revdigits" "$(instructions /dev/null "$build/revdigits")"
+row 'modsucc (12 on stdin)' "$build/modsucc" "$(instructions "$input" "$build/modsucc")"
+row /bin/true /bin/true "$true_ins"
 echo
 echo "modsucc with empty standard input, as hyperfine runs it: $(instructions /dev/null "$build/modsucc") instructions"
