@@ -3,22 +3,44 @@
 #
 # <dir> holds the case's bytes: stdin, stdout and stderr (the last two as
 # expected). The program's exit status, standard output and standard error
-# must all match exactly; on a mismatch every stream is shown with line ends,
-# tabs and blanks made visible.
+# must all match byte for byte; on a mismatch every stream is shown with line
+# ends, tabs, NULs and other bytes that do not print spelled out.
 
-# Quote a byte string and spell out the characters that do not show.
-function(visible out text)
-  string(REPLACE "\\" "\\\\" text "${text}")
-  string(REPLACE "\"" "\\\"" text "${text}")
-  string(REPLACE "\r" "\\r" text "${text}")
-  string(REPLACE "\n" "\\n" text "${text}")
-  string(REPLACE "\t" "\\t" text "${text}")
+# Quote the bytes given in hex and spell out those that do not print.
+function(visible out hex)
+  set(text "")
+  string(LENGTH "${hex}" length)
+  set(i 0)
+  while(i LESS length)
+    string(SUBSTRING "${hex}" ${i} 2 byte)
+    math(EXPR i "${i} + 2")
+    math(EXPR code "0x${byte}")
+    if(byte STREQUAL "0a")
+      string(APPEND text "\\n")
+    elseif(byte STREQUAL "0d")
+      string(APPEND text "\\r")
+    elseif(byte STREQUAL "09")
+      string(APPEND text "\\t")
+    elseif(byte STREQUAL "00")
+      string(APPEND text "\\0")
+    elseif(byte STREQUAL "22" OR byte STREQUAL "5c")
+      string(ASCII ${code} char)
+      string(APPEND text "\\${char}")
+    elseif(code GREATER_EQUAL 32 AND code LESS 127)
+      string(ASCII ${code} char)
+      string(APPEND text "${char}")
+    else()
+      string(APPEND text "\\x${byte}")
+    endif()
+  endwhile()
   set(${out} "\"${text}\"" PARENT_SCOPE)
 endfunction()
 
-file(READ "${CASE}/stdin" stdin)
-file(READ "${CASE}/stdout" want_stdout)
-file(READ "${CASE}/stderr" want_stderr)
+# The output goes to files and is read back in hex: read into a variable,
+# CMake would drop NULs and the CR of each CR LF.
+foreach(stream stdin stdout stderr)
+  file(READ "${CASE}/${stream}" want_${stream} HEX)
+endforeach()
 
 set(command ${LAUNCHER} "${PROGRAM}" ${ARGS})
 if(REDIRECT)
@@ -29,8 +51,8 @@ endif()
 
 execute_process(COMMAND ${command}
   INPUT_FILE "${CASE}/stdin"
-  OUTPUT_VARIABLE got_stdout
-  ERROR_VARIABLE got_stderr
+  OUTPUT_FILE "${CASE}/got-stdout"
+  ERROR_FILE "${CASE}/got-stderr"
   RESULT_VARIABLE got_status)
 
 set(report "")
@@ -38,6 +60,7 @@ if(NOT got_status STREQUAL STATUS)
   string(APPEND report "exit status: expected ${STATUS}, got ${got_status}\n")
 endif()
 foreach(stream stdout stderr)
+  file(READ "${CASE}/got-${stream}" got_${stream} HEX)
   if(NOT got_${stream} STREQUAL want_${stream})
     visible(want "${want_${stream}}")
     visible(got "${got_${stream}}")
@@ -47,7 +70,7 @@ endforeach()
 
 if(report)
   string(REPLACE ";" " " shown "${command}")
-  visible(input "${stdin}")
+  visible(input "${want_stdin}")
   message("command: ${shown}\nstdin:   ${input}\n${report}")
   message(FATAL_ERROR "the program did not behave as the case expects")
 endif()
