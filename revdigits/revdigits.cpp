@@ -1,6 +1,7 @@
 // revdigits: write the digits of 234 from the lowest place up, each in a
 // field two characters wide.
 #include <cstdint>
+#include <cstdio>
 #include <iomanip>
 #include <iostream>
 
@@ -23,7 +24,7 @@ int main()
     // A failed write shows only when the output is flushed; left to exit, it
     // would be lost and the run would still end with status 0.
     if (!std::cout.flush()) {
-        std::cerr << "revdigits: write error\n";
+        std::perror("revdigits: write error");
         return 1;
     }
     return 0;

@@ -1,7 +1,8 @@
-# The cases, one a line: program, behaviour, standard input, expected standard
+# The cases, one a case: program, behaviour, standard input, expected standard
 # output, then what differs from a normal run (exit status 0, nothing on
-# standard error): ARGS, STATUS, STDERR, REDIRECT. Inputs and outputs are
-# CMake strings, so \n, \r and \t stand for line end, carriage return and tab.
+# standard error): ARGS, STATUS, STDERR, WINDOWS_STDERR, REDIRECT. Inputs and
+# outputs are CMake strings, so \n, \r and \t stand for line end, carriage
+# return and tab.
 
 #         program   behaviour                         stdin     stdout
 test_case(revdigits writes_digits_lowest_place_first  ""        " 4 3 2")
@@ -34,11 +35,23 @@ test_case(modsucc   hex_prefix_is_not_read            "0x1F"            "1")
 test_case(modsucc   empty_input_reads_as_zero         ""                "1")
 test_case(modsucc   white_space_only_reads_as_zero    " \n\t\r\n"       "1")
 test_case(modsucc   ignores_arguments                 "5"               "6"  ARGS 9 --help)
-test_case(modsucc   closed_input_reads_as_zero        ""                "1"  REDIRECT "<&-")
 
-# Output that cannot be written is an error: status 1 and a message.
-#         program   behaviour                         stdin  stdout
-test_case(revdigits reports_write_error_on_full_disk  ""     ""  STATUS 1 STDERR "revdigits: write error\n" REDIRECT ">/dev/full")
-test_case(revdigits reports_write_error_when_closed   ""     ""  STATUS 1 STDERR "revdigits: write error\n" REDIRECT ">&-")
-test_case(modsucc   reports_write_error_on_full_disk  "5"    ""  STATUS 1 STDERR "modsucc: write error\n"   REDIRECT ">/dev/full")
-test_case(modsucc   reports_write_error_when_closed   "5"    ""  STATUS 1 STDERR "modsucc: write error\n"   REDIRECT ">&-")
+# Input that cannot be read and output that cannot be written are errors:
+# status 1, nothing on standard output, and a message with the system's reason.
+# WINDOWS_STDERR is what the Windows C runtime says instead, where it differs
+# (measured under wine, whose runtime gives EINVAL for either read).
+#         program   behaviour                           stdin  stdout
+test_case(modsucc   reports_read_error_on_directory     ""     ""  STATUS 1 REDIRECT "</"
+          STDERR "modsucc: read error: Is a directory\n"
+          WINDOWS_STDERR "modsucc: read error: Invalid argument\n")
+test_case(modsucc   reports_read_error_when_closed      ""     ""  STATUS 1 REDIRECT "<&-"
+          STDERR "modsucc: read error: Bad file descriptor\n"
+          WINDOWS_STDERR "modsucc: read error: Invalid argument\n")
+test_case(revdigits reports_write_error_on_full_disk    ""     ""  STATUS 1 REDIRECT ">/dev/full"
+          STDERR "revdigits: write error: No space left on device\n")
+test_case(revdigits reports_write_error_when_closed     ""     ""  STATUS 1 REDIRECT ">&-"
+          STDERR "revdigits: write error: Bad file descriptor\n")
+test_case(modsucc   reports_write_error_on_full_disk    "5"    ""  STATUS 1 REDIRECT ">/dev/full"
+          STDERR "modsucc: write error: No space left on device\n")
+test_case(modsucc   reports_write_error_when_closed     "5"    ""  STATUS 1 REDIRECT ">&-"
+          STDERR "modsucc: write error: Bad file descriptor\n")
