@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# What a run of each program costs beside /bin/true, the cheapest process
-# there is: mean wall time from hyperfine and instructions executed from
-# callgrind (the same count every run, however busy the machine).
+# What a run of each program costs beside /bin/true: mean wall time from
+# hyperfine and instructions executed from callgrind (the same count every
+# run, however busy the machine). /bin/true is the usual dynamically linked
+# program, the yardstick a user knows, not the cheapest process there is.
 #
 #   bench/run.sh [build directory, default build]
 #
@@ -17,23 +18,28 @@ for tool in hyperfine valgrind; do
 done
 cmake -S . -B "$build" >/dev/null
 cmake --build "$build" >/dev/null
+cd "$build"
 
 input=$(mktemp)
 csv=$(mktemp)
 trap 'rm -f "$input" "$csv"' EXIT
 printf '12\n' >"$input"
 
+# A process's start-up reads its environment, so what it costs grows with the
+# caller's: every command measured runs in the same empty one, from the build
+# directory, so that any shell gets the same counts.
+measured() { env -i "$@"; }
+
 # instructions <stdin file> <command...>
 instructions() {
-    valgrind --tool=callgrind --callgrind-out-file=/dev/null "${@:2}" <"$1" 2>&1 >/dev/null |
+    measured valgrind --tool=callgrind --callgrind-out-file=/dev/null "${@:2}" <"$1" 2>&1 >/dev/null |
         awk '/Collected :/ { print $NF }'
 }
 
-# hyperfine 1.15 runs each command with standard input on /dev/null, so
-# modsucc reads an empty input there; callgrind below shows what a number on
-# standard input adds.
-hyperfine -N --warmup 300 --runs 3000 --export-csv "$csv" \
-    "$build/revdigits" "$build/modsucc" /bin/true
+# hyperfine 1.15 runs each command with standard input on /dev/null, so the
+# table's modsucc row reads an empty input for both figures.
+measured "$(command -v hyperfine)" -N --warmup 300 --runs 3000 --export-csv "$csv" \
+    ./revdigits ./modsucc /bin/true
 
 true_mean=$(awk -F, '$1 == "/bin/true" { print $2 }' "$csv")
 true_ins=$(instructions /dev/null /bin/true)
@@ -45,8 +51,8 @@ row() { # row <name> <hyperfine command> <instructions>
     awk -F, -v n="$1" -v c="$2" -v i="$3" -v tm="$true_mean" -v ti="$true_ins" '$1 == c {
         printf "| %s | %.3f ms | %.2f | %d | %.2f |\n", n, $2 * 1000, $2 / tm, i, i / ti }' "$csv"
 }
-row revdigits "$build/revdigits" "$(instructions /dev/null "$build/revdigits")"
-row 'modsucc (12 on stdin)' "$build/modsucc" "$(instructions "$input" "$build/modsucc")"
+row revdigits ./revdigits "$(instructions /dev/null ./revdigits)"
+row 'modsucc (empty stdin)' ./modsucc "$(instructions /dev/null ./modsucc)"
 row /bin/true /bin/true "$true_ins"
 echo
-echo "modsucc with empty standard input, as hyperfine runs it: $(instructions /dev/null "$build/modsucc") instructions"
+echo "modsucc with 12 on standard input: $(instructions "$input" ./modsucc) instructions"
