@@ -1,4 +1,4 @@
-# The cases, one a case: program, behaviour, standard input, expected standard
+# One test_case a case: program, behaviour, standard input, expected standard
 # output, then what differs from a normal run (exit status 0, nothing on
 # standard error): ARGS, STATUS, STDERR, WINDOWS_STDERR, REDIRECT. Inputs and
 # outputs are CMake strings, so \n, \r and \t stand for line end, carriage
