@@ -1,10 +1,11 @@
 # Cross-compiles for the 64-bit Windows console with MinGW-w64 (Debian package
-# g++-mingw-w64-x86-64); wine.cmake beside this file runs the tests under wine.
+# g++-mingw-w64-x86-64). The tests run the programs under wine.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
 set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
+set(CMAKE_CROSSCOMPILING_EMULATOR wine64)
+set(EMULATOR_PACKAGE wine64)
 
 set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)

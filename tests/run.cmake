@@ -5,6 +5,19 @@
 # expected). The program's exit status, standard output and standard error
 # must all match byte for byte; on a mismatch every stream is shown with line
 # ends, tabs, NULs and other bytes that do not print spelled out.
+#
+# With TEST_PROGRAM_DIR set in the environment, the program of the same file
+# name in that directory runs in place of <exe>: an installed or unpacked copy
+# is tested by the same cases as the one just built.
+cmake_minimum_required(VERSION 3.16...3.25)
+
+if(NOT "$ENV{TEST_PROGRAM_DIR}" STREQUAL "")
+  get_filename_component(name "${PROGRAM}" NAME)
+  set(PROGRAM "$ENV{TEST_PROGRAM_DIR}/${name}")
+endif()
+if(NOT EXISTS "${PROGRAM}")
+  message(FATAL_ERROR "no program to test: ${PROGRAM} does not exist")
+endif()
 
 # Quote the bytes given in hex and spell out those that do not print.
 function(visible out hex)

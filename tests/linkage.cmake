@@ -1,0 +1,39 @@
+# Checks that a program was linked the way the build decided:
+#   cmake -DPROGRAM=<exe> -DSTATIC=ON|OFF -DFORMAT=elf|pe -DTOOL=<readelf or objdump>
+#         -P linkage.cmake
+#
+# An ELF program is linked statically when it names no program interpreter
+# (readelf -l): nothing is loaded before it runs. A Windows one is when it
+# imports no DLL of the MinGW runtime (objdump -p), only the system's own.
+# TEST_PROGRAM_DIR points this check at another copy, as it does the cases.
+cmake_minimum_required(VERSION 3.16...3.25)
+
+if(NOT "$ENV{TEST_PROGRAM_DIR}" STREQUAL "")
+  get_filename_component(name "${PROGRAM}" NAME)
+  set(PROGRAM "$ENV{TEST_PROGRAM_DIR}/${name}")
+endif()
+
+if(FORMAT STREQUAL "elf")
+  set(command "${TOOL}" --program-headers --wide "${PROGRAM}")
+  set(dynamic_sign "Requesting program interpreter: [^]\n]*")
+else()
+  set(command "${TOOL}" --private-headers "${PROGRAM}")
+  set(dynamic_sign "DLL Name: lib(stdc\\+\\+|gcc|winpthread)[^\n]*")
+endif()
+execute_process(COMMAND ${command} RESULT_VARIABLE status OUTPUT_VARIABLE headers ERROR_VARIABLE error)
+if(NOT status STREQUAL "0")
+  message(FATAL_ERROR "${TOOL} could not read ${PROGRAM} (${status}): ${error}")
+endif()
+
+string(REGEX MATCH "${dynamic_sign}" found "${headers}")
+if(STATIC AND found)
+  message(FATAL_ERROR "${PROGRAM} should be linked statically, but its headers say: ${found}")
+elseif(NOT STATIC AND NOT found)
+  message(FATAL_ERROR "${PROGRAM} should be linked dynamically, but its headers name no "
+                      "loader or runtime DLL:\n${headers}")
+endif()
+if(STATIC)
+  message("${PROGRAM} is linked statically: its headers name no loader or runtime DLL")
+else()
+  message("${PROGRAM} is linked dynamically: ${found}")
+endif()
