@@ -6,7 +6,7 @@
 # (readelf -l): nothing is loaded before it runs. A Windows one is when it
 # imports no DLL of the MinGW runtime (objdump -p), only the system's own.
 # TEST_PROGRAM_DIR points this check at another copy, as it does the cases.
-cmake_minimum_required(VERSION 3.16...3.25)
+cmake_minimum_required(VERSION 3.20...3.25)
 
 if(NOT "$ENV{TEST_PROGRAM_DIR}" STREQUAL "")
   get_filename_component(name "${PROGRAM}" NAME)

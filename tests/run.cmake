@@ -9,7 +9,7 @@
 # With TEST_PROGRAM_DIR set in the environment, the program of the same file
 # name in that directory runs in place of <exe>: an installed or unpacked copy
 # is tested by the same cases as the one just built.
-cmake_minimum_required(VERSION 3.16...3.25)
+cmake_minimum_required(VERSION 3.20...3.25)
 
 if(NOT "$ENV{TEST_PROGRAM_DIR}" STREQUAL "")
   get_filename_component(name "${PROGRAM}" NAME)
