@@ -5,13 +5,10 @@
 # An ELF program is linked statically when it names no program interpreter
 # (readelf -l): nothing is loaded before it runs. A Windows one is when it
 # imports no DLL of the MinGW runtime (objdump -p), only the system's own.
-# TEST_PROGRAM_DIR points this check at another copy, as it does the cases.
+# TEST_PROGRAM_DIR points this check at another copy, as it does the cases
+# (program.cmake).
 cmake_minimum_required(VERSION 3.20...3.25)
-
-if(NOT "$ENV{TEST_PROGRAM_DIR}" STREQUAL "")
-  get_filename_component(name "${PROGRAM}" NAME)
-  set(PROGRAM "$ENV{TEST_PROGRAM_DIR}/${name}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/program.cmake)
 
 if(FORMAT STREQUAL "elf")
   set(command "${TOOL}" --program-headers --wide "${PROGRAM}")

@@ -10,14 +10,7 @@
 # name in that directory runs in place of <exe>: an installed or unpacked copy
 # is tested by the same cases as the one just built.
 cmake_minimum_required(VERSION 3.20...3.25)
-
-if(NOT "$ENV{TEST_PROGRAM_DIR}" STREQUAL "")
-  get_filename_component(name "${PROGRAM}" NAME)
-  set(PROGRAM "$ENV{TEST_PROGRAM_DIR}/${name}")
-endif()
-if(NOT EXISTS "${PROGRAM}")
-  message(FATAL_ERROR "no program to test: ${PROGRAM} does not exist")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/program.cmake)
 
 # Quote the bytes given in hex and spell out those that do not print.
 function(visible out hex)
