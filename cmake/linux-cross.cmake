@@ -23,7 +23,8 @@ if(NOT cross_compiler)
   message(FATAL_ERROR "${triplet}-g++ was not found: install it (on Debian: apt-get install g++-${triplet})")
 endif()
 set(CMAKE_CXX_COMPILER ${cross_compiler})
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-${qemu_${DEBIAN_ARCH}})
+# -L: where a dynamically linked program finds its loader and libraries.
+set(CMAKE_CROSSCOMPILING_EMULATOR qemu-${qemu_${DEBIAN_ARCH}} -L /usr/${triplet})
 set(EMULATOR_PACKAGE qemu-user)
 
 set(CMAKE_FIND_ROOT_PATH /usr/${triplet})

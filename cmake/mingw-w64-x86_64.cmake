@@ -3,7 +3,12 @@
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++)
+find_program(cross_compiler x86_64-w64-mingw32-g++)
+if(NOT cross_compiler)
+  message(FATAL_ERROR "x86_64-w64-mingw32-g++ was not found: install it "
+                      "(on Debian: apt-get install g++-mingw-w64-x86-64)")
+endif()
+set(CMAKE_CXX_COMPILER ${cross_compiler})
 set(CMAKE_CROSSCOMPILING_EMULATOR wine64)
 set(EMULATOR_PACKAGE wine64)
 

@@ -40,7 +40,11 @@ endfunction()
 set(weekdays Thu Fri Sat Sun Mon Tue Wed)
 set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
 file(READ CHANGELOG.md text)
+# One list element a line: a ; of the text is escaped, and brackets, which
+# would hold a ; between them together, are set aside until each line is out.
 string(REPLACE ";" "\\;" text "${text}")
+string(REPLACE "[" "<open>" text "${text}")
+string(REPLACE "]" "<close>" text "${text}")
 string(REPLACE "\n" ";" lines "${text}")
 set(debian_changelog "")
 set(signature "")
@@ -62,10 +66,12 @@ foreach(line IN LISTS lines)
   endif()
 endforeach()
 string(REGEX REPLACE "\n\n$" "\n" debian_changelog "${debian_changelog}${signature}")
+string(REPLACE "<open>" "[" debian_changelog "${debian_changelog}")
+string(REPLACE "<close>" "]" debian_changelog "${debian_changelog}")
 file(WRITE ${CMAKE_BINARY_DIR}/changelog "${debian_changelog}")
 
 if(WIN32)
-  # A Windows zip holds everything at its top.
+  # A Windows zip holds everything in its one folder, with no tree below.
   install(TARGETS revdigits modsucc DESTINATION .)
   install(FILES README.md CHANGELOG.md LICENSE DESTINATION .)
 else()
@@ -92,7 +98,7 @@ else()
     list(APPEND compressed ${gz})
   endforeach()
   gzipped(changelog ${CMAKE_BINARY_DIR}/changelog)
-  install(FILES ${changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME changelog.gz)
+  install(FILES ${changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
   add_custom_target(compressed-docs ALL DEPENDS ${compressed} ${changelog})
   install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
@@ -104,34 +110,37 @@ else()
   string(REGEX REPLACE "^.*\n(Copyright \\(c\\) )([^\n]*)\n\n" "" licence_text "${licence}")
   string(REGEX REPLACE "\n\n" "\n.\n" licence_text "${licence_text}")
   string(REGEX REPLACE "\n([^\n])" "\n \\1" licence_text " ${licence_text}")
-  string(REGEX MATCH "Copyright \\(c\\) ([^\n]*)" copyright_line "${licence}")
-  set(COPYRIGHT_HOLDERS "${CMAKE_MATCH_1}")
+  if(licence MATCHES "Copyright \\(c\\) ([^\n]*)")
+    set(COPYRIGHT_HOLDERS "${CMAKE_MATCH_1}")
+  endif()
   set(LICENSE_TEXT "${licence_text}")
   configure_file(packaging/copyright.in copyright @ONLY)
   install(FILES ${CMAKE_BINARY_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR}
           COMPONENT deb EXCLUDE_FROM_ALL)
-endif()
 
-set(lintian_overrides "")
-if(link_static)
-  string(APPEND lintian_overrides
-    "# Linked statically on purpose: a run is nothing but process start-up, which\n"
-    "# costs a static program no more than an empty process, and it runs on any glibc.\n"
-    "revdigits-modsucc: statically-linked-binary [usr/bin/modsucc]\n"
-    "revdigits-modsucc: statically-linked-binary [usr/bin/revdigits]\n")
-endif()
-if(NOT PACKAGE_MAINTAINER MATCHES "<.+@.+>")
-  string(APPEND lintian_overrides
-    "# The default maintainer has no address, in the control file and in the\n"
-    "# changelog's signature: the project has none to give. A packager sets theirs\n"
-    "# with -DPACKAGE_MAINTAINER=\"Name <address>\", and these lines go.\n"
-    "revdigits-modsucc: malformed-contact Maintainer *\n"
-    "revdigits-modsucc: syntax-error-in-debian-changelog *\n")
-endif()
-if(lintian_overrides AND NOT WIN32)
-  file(WRITE ${CMAKE_BINARY_DIR}/lintian-overrides "${lintian_overrides}")
-  install(FILES ${CMAKE_BINARY_DIR}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
-          RENAME revdigits-modsucc COMPONENT deb EXCLUDE_FROM_ALL)
+  # Each lintian override says why above it.
+  set(overrides "")
+  if(link_static)
+    string(APPEND overrides
+      "# Linked statically on purpose: a run is nothing but process start-up, which\n"
+      "# costs a static program no more than an empty process, and it runs on any glibc.\n"
+      "${PROJECT_NAME}: statically-linked-binary [usr/bin/modsucc]\n"
+      "${PROJECT_NAME}: statically-linked-binary [usr/bin/revdigits]\n")
+  endif()
+  if(NOT PACKAGE_MAINTAINER MATCHES "<.+@.+>")
+    string(APPEND overrides
+      "# The default maintainer has no address, in the control file and in the\n"
+      "# changelog's signature: the project has none to give. A packager sets theirs\n"
+      "# with -DPACKAGE_MAINTAINER=\"Name <address>\", and these lines go.\n"
+      "${PROJECT_NAME}: malformed-contact Maintainer *\n"
+      "${PROJECT_NAME}: syntax-error-in-debian-changelog *\n")
+  endif()
+  if(overrides)
+    file(WRITE ${CMAKE_BINARY_DIR}/lintian-overrides "${overrides}")
+    install(FILES ${CMAKE_BINARY_DIR}/lintian-overrides
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME ${PROJECT_NAME}
+            COMPONENT deb EXCLUDE_FROM_ALL)
+  endif()
 endif()
 
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "two small console programs of integer arithmetic")
@@ -139,8 +148,8 @@ set(CPACK_PACKAGE_DESCRIPTION "revdigits writes the digits of 234 from the lowes
 right-aligned in a field two characters wide: \" 4 3 2\". modsucc reads
 one integer from standard input and writes the remainder of its successor
 divided by seven, in 32-bit arithmetic. Neither writes a line end or reads
-its command line; both report a failed read or write on standard error
-and exit with status 1.")
+its command line; each reports a failed write, and modsucc a failed
+read, on standard error and exits with status 1.")
 set(CPACK_PACKAGE_CONTACT "${PACKAGE_MAINTAINER}")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_CHECKSUM SHA256)
@@ -172,22 +181,11 @@ else()
   set(CPACK_SYSTEM_NAME Linux-${DEBIAN_ARCH})
 endif()
 
-# SOURCE_DATE_EPOCH dates everything in the packages: the caller's, else the
-# last commit's time, else (a tree without git) the release date at 00:00 UTC.
-if(DEFINED ENV{SOURCE_DATE_EPOCH})
-  set(source_date_epoch "$ENV{SOURCE_DATE_EPOCH}")
-else()
-  set(source_date_epoch "")
-  find_package(Git QUIET)
-  if(GIT_FOUND AND EXISTS ${PROJECT_SOURCE_DIR}/.git)
-    execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%ct WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-                    OUTPUT_VARIABLE source_date_epoch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-  endif()
-  if(NOT source_date_epoch MATCHES "^[0-9]+$")
-    days_since_1970(days ${release_ymd})
-    math(EXPR source_date_epoch "${days} * 86400")
-  endif()
-endif()
+# Where neither the caller nor git gives SOURCE_DATE_EPOCH when the packages
+# are made, it is the release date at 00:00 UTC (cpack-options.cmake.in).
+days_since_1970(days ${release_ymd})
+math(EXPR release_epoch "${days} * 86400")
+find_package(Git QUIET)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/cpack-options.cmake)
 configure_file(packaging/cpack-options.cmake.in cpack-options.cmake @ONLY)
 include(CPack)

@@ -6,9 +6,8 @@
 # must all match byte for byte; on a mismatch every stream is shown with line
 # ends, tabs, NULs and other bytes that do not print spelled out.
 #
-# With TEST_PROGRAM_DIR set in the environment, the program of the same file
-# name in that directory runs in place of <exe>: an installed or unpacked copy
-# is tested by the same cases as the one just built.
+# TEST_PROGRAM_DIR points the case at another copy of the program, such as an
+# installed one (program.cmake).
 cmake_minimum_required(VERSION 3.20...3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/program.cmake)
 
