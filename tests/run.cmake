@@ -76,6 +76,7 @@ endforeach()
 if(report)
   string(REPLACE ";" " " shown "${command}")
   visible(input "${want_stdin}")
-  message("command: ${shown}\nstdin:   ${input}\n${report}")
+  message("command: ${shown}\nstdin:   ${input}\n${report}"
+          "what it wrote is kept in ${CASE}/got-stdout and got-stderr\n")
   message(FATAL_ERROR "the program did not behave as the case expects")
 endif()

@@ -12,7 +12,10 @@ if(NOT WINESERVER)
                       "or configure with -DBUILD_TESTING=OFF to build without the tests.")
 endif()
 
-set(wine_environment WINEPREFIX=${CMAKE_CURRENT_BINARY_DIR}/wineprefix WINEDEBUG=-all)
+# Of wine's own messages only its errors are kept: a run that goes well
+# prints none, and one that fails in wine says why on the case's standard
+# error, which the runner shows.
+set(wine_environment WINEPREFIX=${CMAKE_CURRENT_BINARY_DIR}/wineprefix WINEDEBUG=-all,err+all)
 
 # A server left running in the prefix (by an earlier run that was cut short,
 # or by `ctest -R wine.start`) is stopped first: `wineserver -p` would refuse
