@@ -8,19 +8,6 @@ include(GNUInstallDirs)
 set(PACKAGE_MAINTAINER "revdigits-modsucc developers" CACHE STRING
     "The .deb's maintainer, as \"Name <address>\"")
 
-# days_since_1970(<out> <yyyy> <mm> <dd>): the days from 1970-01-01 to a civil
-# date, counted in years that start in March, so that February comes last.
-function(days_since_1970 out y m d)
-  if(m LESS_EQUAL 2)
-    math(EXPR y "${y} - 1")
-    math(EXPR m "${m} + 9")
-  else()
-    math(EXPR m "${m} - 3")
-  endif()
-  math(EXPR days "365 * ${y} + ${y} / 4 - ${y} / 100 + ${y} / 400 + (153 * ${m} + 2) / 5 + ${d} - 1 - 719468")
-  set(${out} ${days} PARENT_SCOPE)
-endfunction()
-
 # Manual pages and the changelog go into the packages compressed as Debian
 # compresses them: gzip -9n keeps no name or time stamp, so the bytes depend
 # on the text alone.
@@ -63,60 +50,27 @@ else()
   endforeach()
 
   # The packages' changelog is CHANGELOG.md in Debian's format, which is what a
-  # native package's changelog.gz must be: an entry a release, with its items,
-  # signed by the maintainer on the release date.
-  set(weekdays Thu Fri Sat Sun Mon Tue Wed)
-  set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-  file(READ CHANGELOG.md text)
-  # One list element a line: a ; of the text is escaped, and brackets, which
-  # would hold a ; between them together, are set aside until each line is out.
-  string(REPLACE ";" "\\;" text "${text}")
-  string(REPLACE "[" "<open>" text "${text}")
-  string(REPLACE "]" "<close>" text "${text}")
-  string(REPLACE "\n" ";" lines "${text}")
-  set(debian_changelog "")
-  set(signature "")
-  foreach(line IN LISTS lines)
-    if(line MATCHES "^## ([^ ]+) \\(([0-9]+)-([0-9]+)-([0-9]+)\\)$")
-      string(APPEND debian_changelog "${signature}"
-             "${PROJECT_NAME} (${CMAKE_MATCH_1}) unstable; urgency=medium\n\n")
-      set(date ${CMAKE_MATCH_2} ${CMAKE_MATCH_3} ${CMAKE_MATCH_4})
-      days_since_1970(days ${date})
-      math(EXPR weekday "${days} % 7")
-      math(EXPR month "${CMAKE_MATCH_3} - 1")
-      list(GET weekdays ${weekday} weekday)
-      list(GET months ${month} month)
-      set(signature "\n -- ${PACKAGE_MAINTAINER}  ${weekday}, ${CMAKE_MATCH_4} ${month} ${CMAKE_MATCH_2} 00:00:00 +0000\n\n")
-    elseif(signature AND line MATCHES "^- (.*)")
-      string(APPEND debian_changelog "  * ${CMAKE_MATCH_1}\n")
-    elseif(signature AND line MATCHES "^  (.+)")
-      string(APPEND debian_changelog "    ${CMAKE_MATCH_1}\n")
-    endif()
-  endforeach()
-  string(REGEX REPLACE "\n\n$" "\n" debian_changelog "${debian_changelog}${signature}")
-  string(REPLACE "<open>" "[" debian_changelog "${debian_changelog}")
-  string(REPLACE "<close>" "]" debian_changelog "${debian_changelog}")
-  file(WRITE ${CMAKE_BINARY_DIR}/changelog "${debian_changelog}")
+  # native package's changelog.gz must be.
+  execute_process(COMMAND ${CMAKE_COMMAND} -DCHANGELOG=${PROJECT_SOURCE_DIR}/CHANGELOG.md
+                          -DDEBIAN=${CMAKE_BINARY_DIR}/changelog -DPACKAGE=${PROJECT_NAME}
+                          "-DMAINTAINER=${PACKAGE_MAINTAINER}"
+                          -P ${PROJECT_SOURCE_DIR}/packaging/changelog.cmake
+                  RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "CHANGELOG.md could not be converted: the reason is above")
+  endif()
   gzipped(changelog ${CMAKE_BINARY_DIR}/changelog)
   install(FILES ${changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
-  add_custom_target(compressed-docs ALL DEPENDS ${compressed} ${changelog})
-  install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
-
-  # The licence: as LICENSE in an ordinary install and the .tar.gz; in the
-  # .deb, as the copyright file in Debian's machine-readable format, with the
-  # lintian overrides. Which package takes which is set in cpack-options.cmake.in.
-  install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT license)
-  file(READ LICENSE licence)
-  string(REGEX REPLACE "^.*\n(Copyright \\(c\\) )([^\n]*)\n\n" "" licence_text "${licence}")
-  string(REGEX REPLACE "\n\n" "\n.\n" licence_text "${licence_text}")
-  string(REGEX REPLACE "\n([^\n])" "\n \\1" licence_text " ${licence_text}")
-  if(licence MATCHES "Copyright \\(c\\) ([^\n]*)")
-    set(COPYRIGHT_HOLDERS "${CMAKE_MATCH_1}")
-  endif()
-  set(LICENSE_TEXT "${licence_text}")
-  configure_file(packaging/copyright.in copyright @ONLY)
-  install(FILES ${CMAKE_BINARY_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR}
+  # README and licence: as they are in an ordinary install and the .tar.gz
+  # (component plain). The .deb takes Debian's forms instead (component deb):
+  # the README compressed, as dh_compress does with a document over 4 KiB, and
+  # the licence as the copyright file in Debian's machine-readable format.
+  # Which package takes which is set in cpack-options.cmake.in.
+  install(FILES README.md LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT plain)
+  gzipped(readme ${PROJECT_SOURCE_DIR}/README.md)
+  install(FILES ${readme} packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR}
           COMPONENT deb EXCLUDE_FROM_ALL)
+  add_custom_target(compressed-docs ALL DEPENDS ${compressed} ${changelog} ${readme})
 
   # Each lintian override says why above it.
   set(overrides "")
@@ -129,11 +83,10 @@ else()
   endif()
   if(NOT PACKAGE_MAINTAINER MATCHES "<.+@.+>")
     string(APPEND overrides
-      "# The default maintainer has no address, in the control file and in the\n"
-      "# changelog's signature: the project has none to give. A packager sets theirs\n"
-      "# with -DPACKAGE_MAINTAINER=\"Name <address>\", and these lines go.\n"
-      "${PROJECT_NAME}: malformed-contact Maintainer *\n"
-      "${PROJECT_NAME}: syntax-error-in-debian-changelog *\n")
+      "# The default maintainer has no address: the project has none to give. A\n"
+      "# packager sets theirs with -DPACKAGE_MAINTAINER=\"Name <address>\", and this\n"
+      "# line goes.\n"
+      "${PROJECT_NAME}: malformed-contact Maintainer *\n")
   endif()
   if(overrides)
     file(WRITE ${CMAKE_BINARY_DIR}/lintian-overrides "${overrides}")
@@ -155,14 +108,51 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_CHECKSUM SHA256)
 set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/fix-modes.cmake)
-set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/fix-deb-members.cmake)
-set(CPACK_AR ${CMAKE_AR})
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/normalise.cmake)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 # A statically linked program depends on nothing; a dynamically linked one on
 # the libraries dpkg-shlibdeps (Debian package dpkg-dev) finds.
 if(NOT link_static)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+elseif(NOT WIN32)
+  # A static program holds a copy of the C and C++ libraries, so the .deb
+  # names the source packages they came from, at their exact versions, as
+  # Built-Using (Debian policy 7.8). dpkg says which package holds each
+  # library the compiler links.
+  if(CMAKE_CXX_FLAGS MATCHES "-stdlib=libc\\+\\+")
+    set(libraries libc++.a libc++abi.a)
+  else()
+    set(libraries libstdc++.a)
+  endif()
+  set(built_using "")
+  foreach(library libc.a libm.a libgcc.a libgcc_eh.a ${libraries})
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${library}
+                    OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT IS_ABSOLUTE "${path}")
+      message(FATAL_ERROR "${CMAKE_CXX_COMPILER} does not find ${library}, which a static link takes")
+    endif()
+    file(REAL_PATH "${path}" path)
+    execute_process(COMMAND dpkg-query --search "${path}"
+                    OUTPUT_VARIABLE owner RESULT_VARIABLE status ERROR_QUIET)
+    if(status EQUAL 0 AND owner MATCHES "^([^:,]+)")
+      execute_process(COMMAND dpkg-query --show "--showformat=\${source:Package} (= \${source:Version})"
+                              ${CMAKE_MATCH_1}
+                      OUTPUT_VARIABLE source RESULT_VARIABLE status)
+    endif()
+    if(NOT status EQUAL 0 OR NOT source MATCHES "^[^ ]+ \\(= [^ ]+\\)$")
+      # Without dpkg the .deb cannot say what it holds: normalise.cmake stops
+      # it being made.
+      set(built_using "")
+      message(STATUS "dpkg does not say which package holds ${path}: no .deb can be made here")
+      break()
+    endif()
+    list(APPEND built_using "${source}")
+  endforeach()
+  list(REMOVE_DUPLICATES built_using)
+  # CPack writes no Built-Using field: normalise.cmake adds it.
+  string(REPLACE ";" ", " CPACK_DEBIAN_BUILT_USING "${built_using}")
+  set(CPACK_DEBIAN_STATIC ON)
 endif()
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
@@ -181,11 +171,6 @@ else()
   set(CPACK_SYSTEM_NAME Linux-${DEBIAN_ARCH})
 endif()
 
-# Where neither the caller nor git gives SOURCE_DATE_EPOCH when the packages
-# are made, it is the release date at 00:00 UTC (cpack-options.cmake.in).
-days_since_1970(days ${release_ymd})
-math(EXPR release_epoch "${days} * 86400")
-find_package(Git QUIET)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/cpack-options.cmake)
 configure_file(packaging/cpack-options.cmake.in cpack-options.cmake @ONLY)
 include(CPack)

@@ -1,0 +1,182 @@
+# Reads CHANGELOG.md and writes what the build and the packages take from it:
+#
+#   cmake -DCHANGELOG=<CHANGELOG.md> [-DFACTS=<file>]
+#         [-DDEBIAN=<file> -DPACKAGE=<name> -DMAINTAINER=<"Name" or "Name <address>">]
+#         -P changelog.cmake
+#
+# FACTS gets the newest release as CMake code: release_version, release_date
+# (yyyy-mm-dd) and release_epoch (that date at 00:00 UTC, in seconds since
+# 1970). DEBIAN gets the whole file in Debian's changelog format.
+#
+# The file is an introduction, then the releases, newest first:
+#
+#   ## <major>.<minor>.<patch> (<yyyy-mm-dd>)
+#
+#   ### <group, optional>
+#
+#   - <item>
+#     <more of the item, indented two spaces>
+#     - <an item within it>
+#       <more of that one, indented four>
+#
+# Versions go down the file and dates are real calendar dates. Any other line
+# stops the conversion with "CHANGELOG.md:<line>: <what is wrong>" on standard
+# error: nothing is dropped in silence.
+cmake_minimum_required(VERSION 3.20...3.25)
+
+get_filename_component(shown "${CHANGELOG}" NAME)
+set(n 0)
+function(refuse what)
+  message(NOTICE "${shown}:${n}: ${what}")
+  message(FATAL_ERROR "${shown} cannot be converted: see the line above")
+endfunction()
+
+# days_since_1970(<out> <yyyy> <mm> <dd>): the days from 1970-01-01 to a civil
+# date, counted in years that start in March, so that February comes last.
+function(days_since_1970 out y m d)
+  if(m LESS_EQUAL 2)
+    math(EXPR y "${y} - 1")
+    math(EXPR m "${m} + 9")
+  else()
+    math(EXPR m "${m} - 3")
+  endif()
+  math(EXPR days "365 * ${y} + ${y} / 4 - ${y} / 100 + ${y} / 400 + (153 * ${m} + 2) / 5 + ${d} - 1 - 719468")
+  set(${out} ${days} PARENT_SCOPE)
+endfunction()
+
+# A Debian changelog's lines are at most 80 columns (lintian).
+function(emit text)
+  string(LENGTH "${text}" width)
+  if(width GREATER 80)
+    refuse("this line is ${width} columns in Debian's changelog, over 80: wrap it")
+  endif()
+  set(debian "${debian}${text}\n" PARENT_SCOPE)
+endfunction()
+
+set(weekdays Thu Fri Sat Sun Mon Tue Wed)
+set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+set(month_days 31 28 31 30 31 30 31 31 30 31 30 31)
+if(MAINTAINER MATCHES "<.*>$")
+  set(signer "${MAINTAINER}")
+else()
+  # dpkg reads a signature only with an address, and lintian only with one at
+  # a well-formed host. With none to give, it is one under .invalid, the
+  # domain kept for names that cannot exist (RFC 2606).
+  set(signer "${MAINTAINER} <nobody@example.invalid>")
+endif()
+
+# The text is walked a line at a time with string(FIND): as a CMake list its
+# semicolons and brackets would change the lines.
+file(READ "${CHANGELOG}" text)
+if(NOT text MATCHES "\n$")
+  string(APPEND text "\n")
+endif()
+set(debian "")
+set(trailer "")
+set(version "")
+set(last "") # what the previous line was: heading, group, item, nested or blank
+while(NOT text STREQUAL "")
+  math(EXPR n "${n} + 1")
+  string(FIND "${text}" "\n" end)
+  string(SUBSTRING "${text}" 0 ${end} line)
+  math(EXPR end "${end} + 1")
+  string(SUBSTRING "${text}" ${end} -1 text)
+
+  if(line MATCHES "[ \t\r]$")
+    refuse("white space or a carriage return at the end of the line")
+  elseif(line MATCHES "\t")
+    refuse("a tab: indent with spaces")
+  elseif(line MATCHES "^## ")
+    if(NOT line MATCHES "^## ([0-9]+)\\.([0-9]+)\\.([0-9]+) \\(([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])\\)$")
+      refuse("a release heading is \"## <major>.<minor>.<patch> (<yyyy-mm-dd>)\"")
+    endif()
+    set(this ${CMAKE_MATCH_1} ${CMAKE_MATCH_2} ${CMAKE_MATCH_3})
+    set(y ${CMAKE_MATCH_4})
+    set(dd ${CMAKE_MATCH_6})
+    math(EXPR m "${CMAKE_MATCH_5}") # without the leading zero
+    math(EXPR d "${CMAKE_MATCH_6}")
+    string(REPLACE ";" "." this_version "${this}")
+    if(m LESS 1 OR m GREATER 12)
+      refuse("${CMAKE_MATCH_5} is not a month")
+    endif()
+    math(EXPR i "${m} - 1")
+    list(GET month_days ${i} longest)
+    math(EXPR by4 "${y} % 4")
+    math(EXPR by100 "${y} % 100")
+    math(EXPR by400 "${y} % 400")
+    if(m EQUAL 2 AND ((by4 EQUAL 0 AND NOT by100 EQUAL 0) OR by400 EQUAL 0))
+      set(longest 29)
+    endif()
+    if(y LESS 1970 OR d LESS 1 OR d GREATER longest)
+      refuse("${y}-${CMAKE_MATCH_5}-${CMAKE_MATCH_6} is not a date from 1970 on")
+    endif()
+    # Versions of three numbers compare as dpkg compares them: number by number.
+    if(NOT version STREQUAL "" AND NOT this_version VERSION_LESS version)
+      refuse("${this_version} is not older than ${version} above it: the newest release comes first")
+    endif()
+    if(last STREQUAL "heading" OR last STREQUAL "group")
+      refuse("the release above has no items")
+    endif()
+    days_since_1970(days ${y} ${m} ${d})
+    if(version STREQUAL "")
+      set(release_version ${this_version})
+      set(release_date "${y}-${CMAKE_MATCH_5}-${CMAKE_MATCH_6}")
+      math(EXPR release_epoch "${days} * 86400")
+    endif()
+    set(version ${this_version})
+    math(EXPR weekday "${days} % 7")
+    list(GET weekdays ${weekday} weekday)
+    list(GET months ${i} month)
+
+    string(APPEND debian "${trailer}")
+    emit("${PACKAGE} (${version}) unstable; urgency=medium")
+    emit("")
+    set(trailer "\n -- ${signer}  ${weekday}, ${dd} ${month} ${y} 00:00:00 +0000\n\n")
+    set(last heading)
+  elseif(version STREQUAL "")
+    # The introduction: a title and prose, which the packages leave out.
+    if(line MATCHES "^[-*+ ]|^#[^ ]|^###")
+      refuse("a list or a heading before the first release heading (\"## <version> (<date>)\")")
+    endif()
+  elseif(line STREQUAL "")
+    if(NOT last STREQUAL "heading")
+      set(last blank)
+    endif()
+  elseif(line MATCHES "^### (.+)$")
+    if(NOT last STREQUAL "heading")
+      emit("")
+    endif()
+    emit("  [ ${CMAKE_MATCH_1} ]")
+    set(last group)
+  elseif(line MATCHES "^- (.+)$")
+    emit("  * ${CMAKE_MATCH_1}")
+    set(last item)
+  elseif((last STREQUAL "item" OR last STREQUAL "nested") AND line MATCHES "^  - (.+)$")
+    emit("    - ${CMAKE_MATCH_1}")
+    set(last nested)
+  elseif(last STREQUAL "item" AND line MATCHES "^  ([^ -].*)$")
+    emit("    ${CMAKE_MATCH_1}")
+  elseif(last STREQUAL "nested" AND line MATCHES "^    ([^ ].*)$")
+    emit("      ${CMAKE_MATCH_1}")
+  else()
+    refuse("not an item (\"- \"), a continuation indented to its item's text, "
+           "a nested item (\"  - \") or a heading (\"## \", \"### \")")
+  endif()
+endwhile()
+if(version STREQUAL "")
+  refuse("no release heading (\"## <version> (<yyyy-mm-dd>)\")")
+endif()
+if(last MATCHES "^(heading|group)$")
+  refuse("the last release has no items")
+endif()
+string(APPEND debian "${trailer}")
+string(REGEX REPLACE "\n\n$" "\n" debian "${debian}")
+
+if(FACTS)
+  file(WRITE "${FACTS}" "set(release_version ${release_version})\n"
+                        "set(release_date ${release_date})\n"
+                        "set(release_epoch ${release_epoch})\n")
+endif()
+if(DEBIAN)
+  file(WRITE "${DEBIAN}" "${debian}")
+endif()

@@ -1,0 +1,107 @@
+# Run by cpack on each package it has made, before it writes the checksum
+# (CPACK_POST_BUILD_SCRIPTS). CPack 3.25 leaves some of a package's bytes to
+# the machine that builds it: the order in which the filesystem lists a
+# directory, the builder's uid and gid, directory sizes in the .deb's
+# Installed-Size, and the umask in the .deb's ar members. Each package is
+# written again by the tool its own world keeps for the purpose, with entries
+# sorted by name, owned by 0:0 and dated SOURCE_DATE_EPOCH:
+#
+#   .deb     dpkg-deb --root-owner-group, after Installed-Size is counted as
+#            dpkg-gencontrol counts it and Built-Using is added
+#   .tar.gz  GNU tar --sort=name, then gzip -n
+#   .zip     strip-nondeterminism, Debian's normaliser of zip files
+cmake_minimum_required(VERSION 3.20...3.25)
+
+set(epoch "$ENV{SOURCE_DATE_EPOCH}")
+if(NOT epoch MATCHES "^[0-9]+$")
+  message(FATAL_ERROR "SOURCE_DATE_EPOCH is \"${epoch}\" (cpack-options.cmake sets it)")
+endif()
+
+# run(<what> <command>...): runs the command and stops on a failure, with its
+# output.
+function(run what)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${what} failed (${status}): ${ARGN}\n${out}")
+  endif()
+endfunction()
+
+# need(<tool> <Debian package>): the tool, or a stop that names its package.
+function(need tool package)
+  find_program(path_${tool} ${tool})
+  if(NOT path_${tool})
+    message(FATAL_ERROR "${tool} is needed to make the packages reproducible: "
+                        "install it (on Debian: apt-get install ${package})")
+  endif()
+endfunction()
+
+foreach(package IN LISTS CPACK_PACKAGE_FILES)
+  set(tree ${package}.tree)
+  file(REMOVE_RECURSE ${tree})
+  file(MAKE_DIRECTORY ${tree})
+
+  if(package MATCHES "\\.deb$")
+    need(dpkg-deb dpkg)
+    run("unpacking ${package}" dpkg-deb --raw-extract ${package} ${tree})
+    # A KiB, rounded up, for each file, and one for each directory, the top
+    # one included.
+    set(size 1)
+    file(GLOB_RECURSE entries LIST_DIRECTORIES true RELATIVE ${tree} ${tree}/*)
+    foreach(entry IN LISTS entries)
+      if(entry MATCHES "^DEBIAN(/|$)")
+        continue()
+      elseif(IS_DIRECTORY ${tree}/${entry})
+        math(EXPR size "${size} + 1")
+      else()
+        file(SIZE ${tree}/${entry} bytes)
+        math(EXPR size "${size} + (${bytes} + 1023) / 1024")
+      endif()
+    endforeach()
+    file(READ ${tree}/DEBIAN/control control)
+    string(REGEX REPLACE "\n+$" "\n" control "${control}")
+    string(REGEX REPLACE "\nInstalled-Size: [0-9]+\n" "\nInstalled-Size: ${size}\n" control "${control}")
+    if(NOT control MATCHES "\nInstalled-Size: ${size}\n")
+      message(FATAL_ERROR "${package}: its control file has no Installed-Size line to correct")
+    endif()
+    if(CPACK_DEBIAN_STATIC)
+      if(NOT CPACK_DEBIAN_BUILT_USING)
+        message(FATAL_ERROR "${package}: the static libraries it holds are not known, so it "
+                            "cannot name them in Built-Using: dpkg is needed when configuring")
+      endif()
+      string(APPEND control "Built-Using: ${CPACK_DEBIAN_BUILT_USING}\n")
+    endif()
+    file(WRITE ${tree}/DEBIAN/control "${control}")
+    file(REMOVE ${package})
+    run("writing ${package}" dpkg-deb --root-owner-group --build ${tree} ${package})
+
+  elseif(package MATCHES "\\.tar\\.gz$")
+    need(tar tar)
+    need(gzip gzip)
+    execute_process(COMMAND tar --version OUTPUT_VARIABLE version)
+    if(NOT version MATCHES "^tar \\(GNU tar\\)")
+      message(FATAL_ERROR "GNU tar is needed to sort a .tar.gz; this tar says: ${version}")
+    endif()
+    run("unpacking ${package}" tar --extract --preserve-permissions --file ${package} --directory ${tree})
+    file(GLOB top RELATIVE ${tree} ${tree}/*)
+    list(LENGTH top count)
+    if(NOT count EQUAL 1)
+      message(FATAL_ERROR "${package} should hold one folder, and holds: ${top}")
+    endif()
+    file(REMOVE ${package})
+    execute_process(COMMAND tar --create --format=gnu --sort=name --owner=0 --group=0 --numeric-owner
+                                --mtime=@${epoch} --mode=u=rwX,go=rX --directory ${tree} ${top}
+                    COMMAND gzip -9n
+                    OUTPUT_FILE ${package} RESULTS_VARIABLE statuses)
+    if(NOT statuses STREQUAL "0;0")
+      message(FATAL_ERROR "writing ${package} again failed: tar and gzip gave ${statuses}")
+    endif()
+
+  elseif(package MATCHES "\\.zip$")
+    need(strip-nondeterminism strip-nondeterminism)
+    run("normalising ${package}" strip-nondeterminism --type zip --timestamp ${epoch} ${package})
+
+  else()
+    message(FATAL_ERROR "${package}: a kind of package this script does not know")
+  endif()
+  file(REMOVE_RECURSE ${tree})
+endforeach()
