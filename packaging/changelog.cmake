@@ -26,7 +26,8 @@ cmake_minimum_required(VERSION 3.20...3.25)
 
 get_filename_component(shown "${CHANGELOG}" NAME)
 set(n 0)
-function(refuse what)
+function(refuse)
+  string(JOIN "" what ${ARGV})
   message(NOTICE "${shown}:${n}: ${what}")
   message(FATAL_ERROR "${shown} cannot be converted: see the line above")
 endfunction()
@@ -66,7 +67,8 @@ else()
 endif()
 
 # The text is walked a line at a time with string(FIND): as a CMake list its
-# semicolons and brackets would change the lines.
+# semicolons and brackets would change the lines. file(READ) takes a CR LF as
+# a line end.
 file(READ "${CHANGELOG}" text)
 if(NOT text MATCHES "\n$")
   string(APPEND text "\n")
@@ -82,8 +84,8 @@ while(NOT text STREQUAL "")
   math(EXPR end "${end} + 1")
   string(SUBSTRING "${text}" ${end} -1 text)
 
-  if(line MATCHES "[ \t\r]$")
-    refuse("white space or a carriage return at the end of the line")
+  if(line MATCHES "[ \t]$")
+    refuse("white space at the end of the line")
   elseif(line MATCHES "\t")
     refuse("a tab: indent with spaces")
   elseif(line MATCHES "^## ")
