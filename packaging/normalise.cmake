@@ -43,6 +43,9 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
   if(package MATCHES "\\.deb$")
     need(dpkg-deb dpkg)
     run("unpacking ${package}" dpkg-deb --raw-extract ${package} ${tree})
+    # The top directory is the package's ./ entry, made here with the umask.
+    file(CHMOD ${tree} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+                                   GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
     # A KiB, rounded up, for each file, and one for each directory, the top
     # one included.
     set(size 1)
