@@ -1,12 +1,15 @@
 # Reads CHANGELOG.md and writes what the build and the packages take from it:
 #
 #   cmake -DCHANGELOG=<CHANGELOG.md> [-DFACTS=<file>]
-#         [-DDEBIAN=<file> -DPACKAGE=<name> -DMAINTAINER=<"Name" or "Name <address>">]
+#         [-DDEBIAN=<file>] [-DRPM=<file> -DRELEASE=<rpm release>]
+#         -DPACKAGE=<name> -DMAINTAINER=<"Name" or "Name <address>">
 #         -P changelog.cmake
 #
 # FACTS gets the newest release as CMake code: release_version, release_date
 # (yyyy-mm-dd) and release_epoch (that date at 00:00 UTC, in seconds since
-# 1970). DEBIAN gets the whole file in Debian's changelog format.
+# 1970). DEBIAN gets the whole file in Debian's changelog format, RPM the
+# entries of an RPM spec's %changelog, each item as "- " with its lines below
+# it indented two spaces.
 #
 # The file is an introduction, then the releases, newest first:
 #
@@ -45,13 +48,17 @@ function(days_since_1970 out y m d)
   set(${out} ${days} PARENT_SCOPE)
 endfunction()
 
-# A Debian changelog's lines are at most 80 columns (lintian).
-function(emit text)
+# emit(<Debian line> <RPM line>): one line of each. A Debian changelog's
+# lines are at most 80 columns (lintian).
+function(emit text rpm_text)
   string(LENGTH "${text}" width)
   if(width GREATER 80)
     refuse("this line is ${width} columns in Debian's changelog, over 80: wrap it")
   endif()
   set(debian "${debian}${text}\n" PARENT_SCOPE)
+  # rpmbuild expands macros in the spec's %changelog too.
+  string(REPLACE "%" "%%" rpm_text "${rpm_text}")
+  set(rpm "${rpm}${rpm_text}\n" PARENT_SCOPE)
 endfunction()
 
 set(weekdays Thu Fri Sat Sun Mon Tue Wed)
@@ -74,6 +81,7 @@ if(NOT text MATCHES "\n$")
   string(APPEND text "\n")
 endif()
 set(debian "")
+set(rpm "")
 set(trailer "")
 set(version "")
 set(last "") # what the previous line was: heading, group, item, nested or blank
@@ -131,8 +139,11 @@ while(NOT text STREQUAL "")
     list(GET months ${i} month)
 
     string(APPEND debian "${trailer}")
-    emit("${PACKAGE} (${version}) unstable; urgency=medium")
-    emit("")
+    if(NOT rpm STREQUAL "")
+      string(APPEND rpm "\n")
+    endif()
+    string(APPEND debian "${PACKAGE} (${version}) unstable; urgency=medium\n\n")
+    string(APPEND rpm "* ${weekday} ${month} ${dd} ${y} ${signer} - ${version}-${RELEASE}\n")
     set(trailer "\n -- ${signer}  ${weekday}, ${dd} ${month} ${y} 00:00:00 +0000\n\n")
     set(last heading)
   elseif(version STREQUAL "")
@@ -145,21 +156,22 @@ while(NOT text STREQUAL "")
       set(last blank)
     endif()
   elseif(line MATCHES "^### (.+)$")
+    set(group "${CMAKE_MATCH_1}")
     if(NOT last STREQUAL "heading")
-      emit("")
+      emit("" "")
     endif()
-    emit("  [ ${CMAKE_MATCH_1} ]")
+    emit("  [ ${group} ]" "[ ${group} ]")
     set(last group)
   elseif(line MATCHES "^- (.+)$")
-    emit("  * ${CMAKE_MATCH_1}")
+    emit("  * ${CMAKE_MATCH_1}" "- ${CMAKE_MATCH_1}")
     set(last item)
   elseif((last STREQUAL "item" OR last STREQUAL "nested") AND line MATCHES "^  - (.+)$")
-    emit("    - ${CMAKE_MATCH_1}")
+    emit("    - ${CMAKE_MATCH_1}" "  - ${CMAKE_MATCH_1}")
     set(last nested)
   elseif(last STREQUAL "item" AND line MATCHES "^  ([^ -].*)$")
-    emit("    ${CMAKE_MATCH_1}")
+    emit("    ${CMAKE_MATCH_1}" "  ${CMAKE_MATCH_1}")
   elseif(last STREQUAL "nested" AND line MATCHES "^    ([^ ].*)$")
-    emit("      ${CMAKE_MATCH_1}")
+    emit("      ${CMAKE_MATCH_1}" "    ${CMAKE_MATCH_1}")
   else()
     refuse("not an item (\"- \"), a continuation indented to its item's text, "
            "a nested item (\"  - \") or a heading (\"## \", \"### \")")
@@ -181,4 +193,7 @@ if(FACTS)
 endif()
 if(DEBIAN)
   file(WRITE "${DEBIAN}" "${debian}")
+endif()
+if(RPM)
+  file(WRITE "${RPM}" "${rpm}")
 endif()

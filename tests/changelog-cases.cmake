@@ -1,5 +1,5 @@
 # The changelog converter's cases: changelog_case(<behaviour> <maintainer>
-# <CHANGELOG.md> <the Debian changelog, or the error line>).
+# <CHANGELOG.md> <the Debian changelog, or the error line> [RPM <%changelog>]).
 set(jane "Jane Doe <jane@example.org>")
 set(jane_2024_02_29 "\n -- Jane Doe <jane@example.org>  Thu, 29 Feb 2024 00:00:00 +0000\n")
 
@@ -8,19 +8,23 @@ changelog_case(one_release "${jane}"
   "pkg (1.0.0) unstable; urgency=medium\n\n  * first\n${jane_2024_02_29}")
 changelog_case(keeps_continuations_and_nested_items "${jane}"
   "## 1.0.0 (2024-02-29)\n\n- one\n  more of one\n  - within one\n    more within\n- two\n"
-  "pkg (1.0.0) unstable; urgency=medium\n\n  * one\n    more of one\n    - within one\n      more within\n  * two\n${jane_2024_02_29}")
+  "pkg (1.0.0) unstable; urgency=medium\n\n  * one\n    more of one\n    - within one\n      more within\n  * two\n${jane_2024_02_29}"
+  RPM "* Thu Feb 29 2024 ${jane} - 1.0.0-1\n- one\n  more of one\n  - within one\n    more within\n- two\n")
 changelog_case(keeps_groups "${jane}"
   "## 1.0.0 (2024-02-29)\n\n### Added\n\n- one\n\n### Fixed\n\n- two\n"
-  "pkg (1.0.0) unstable; urgency=medium\n\n  [ Added ]\n  * one\n\n  [ Fixed ]\n  * two\n${jane_2024_02_29}")
+  "pkg (1.0.0) unstable; urgency=medium\n\n  [ Added ]\n  * one\n\n  [ Fixed ]\n  * two\n${jane_2024_02_29}"
+  RPM "* Thu Feb 29 2024 ${jane} - 1.0.0-1\n[ Added ]\n- one\n\n[ Fixed ]\n- two\n")
 changelog_case(reads_crlf_line_ends "${jane}"
   "## 1.0.0 (2024-02-29)\r\n\r\n- first\r\n  more\r\n"
   "pkg (1.0.0) unstable; urgency=medium\n\n  * first\n    more\n${jane_2024_02_29}")
 changelog_case(keeps_text_as_written "${jane}"
-  "## 1.0.0 (2024-02-29)\n\n- a; b [c] <open> `d` \\\n- e\n"
-  "pkg (1.0.0) unstable; urgency=medium\n\n  * a; b [c] <open> `d` \\\n  * e\n${jane_2024_02_29}")
+  "## 1.0.0 (2024-02-29)\n\n- a; b [c] <open> `d` 100% \\\n- e\n"
+  "pkg (1.0.0) unstable; urgency=medium\n\n  * a; b [c] <open> `d` 100% \\\n  * e\n${jane_2024_02_29}"
+  RPM "* Thu Feb 29 2024 ${jane} - 1.0.0-1\n- a; b [c] <open> `d` 100%% \\\n- e\n")
 changelog_case(signs_each_release_on_its_date "${jane}"
   "## 2.0.0 (2024-02-29)\n\n- two\n\n## 1.10.0 (2000-02-29)\n\n- one\n"
-  "pkg (2.0.0) unstable; urgency=medium\n\n  * two\n${jane_2024_02_29}\npkg (1.10.0) unstable; urgency=medium\n\n  * one\n\n -- ${jane}  Tue, 29 Feb 2000 00:00:00 +0000\n")
+  "pkg (2.0.0) unstable; urgency=medium\n\n  * two\n${jane_2024_02_29}\npkg (1.10.0) unstable; urgency=medium\n\n  * one\n\n -- ${jane}  Tue, 29 Feb 2000 00:00:00 +0000\n"
+  RPM "* Thu Feb 29 2024 ${jane} - 2.0.0-1\n- two\n\n* Tue Feb 29 2000 ${jane} - 1.10.0-1\n- one\n")
 changelog_case(signs_without_an_address_under_invalid "Someone"
   "## 1.0.0 (2024-02-29)\n\n- first\n"
   "pkg (1.0.0) unstable; urgency=medium\n\n  * first\n\n -- Someone <nobody@example.invalid>  Thu, 29 Feb 2024 00:00:00 +0000\n")

@@ -2,32 +2,37 @@
 #   cmake -DCONVERTER=<packaging/changelog.cmake> -DCASE=<dir> -P changelog.cmake
 #
 # <dir> holds CHANGELOG.md, the maintainer, and what the converter must give:
-# the Debian changelog (expected) or, for a file it must refuse, the first
-# line of its standard error (error), with a failed exit status and no
-# changelog written.
+# the Debian changelog (expected) and, where the case gives one, the RPM
+# %changelog (expected-rpm); or, for a file it must refuse, the first line of
+# its standard error (error), with a failed exit status and nothing written.
 cmake_minimum_required(VERSION 3.20...3.25)
 
 file(READ "${CASE}/maintainer" maintainer)
-file(REMOVE "${CASE}/got")
+file(REMOVE "${CASE}/got" "${CASE}/got-rpm")
 execute_process(COMMAND "${CMAKE_COMMAND}" -DCHANGELOG=${CASE}/CHANGELOG.md -DDEBIAN=${CASE}/got
-                        -DPACKAGE=pkg "-DMAINTAINER=${maintainer}" -P "${CONVERTER}"
+                        -DRPM=${CASE}/got-rpm -DRELEASE=1 -DPACKAGE=pkg
+                        "-DMAINTAINER=${maintainer}" -P "${CONVERTER}"
                 RESULT_VARIABLE status ERROR_VARIABLE stderr)
 
 if(EXISTS "${CASE}/error")
   file(READ "${CASE}/error" want)
   string(FIND "${stderr}" "\n" end)
   string(SUBSTRING "${stderr}" 0 ${end} got)
-  if(status EQUAL 0 OR EXISTS "${CASE}/got" OR NOT got STREQUAL want)
+  if(status EQUAL 0 OR EXISTS "${CASE}/got" OR EXISTS "${CASE}/got-rpm" OR NOT got STREQUAL want)
     message(FATAL_ERROR "expected the converter to fail with\n  ${want}\n"
                         "got status ${status}, and on standard error:\n${stderr}")
   endif()
 else()
-  file(READ "${CASE}/expected" want)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "the converter failed (${status}):\n${stderr}")
   endif()
-  file(READ "${CASE}/got" got)
-  if(NOT got STREQUAL want)
-    message(FATAL_ERROR "expected:\n${want}\ngot:\n${got}")
-  endif()
+  foreach(format "" -rpm)
+    if(EXISTS "${CASE}/expected${format}")
+      file(READ "${CASE}/expected${format}" want)
+      file(READ "${CASE}/got${format}" got)
+      if(NOT got STREQUAL want)
+        message(FATAL_ERROR "got${format}: expected:\n${want}\ngot:\n${got}")
+      endif()
+    endif()
+  endforeach()
 endif()
