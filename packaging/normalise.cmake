@@ -10,6 +10,8 @@
 #            dpkg-gencontrol counts it and Built-Using is added
 #   .tar.gz  GNU tar --sort=name, then gzip -n
 #   .zip     strip-nondeterminism, Debian's normaliser of zip files
+#
+# The .rpm is left as rpmbuild made it.
 cmake_minimum_required(VERSION 3.20...3.25)
 
 set(epoch "$ENV{SOURCE_DATE_EPOCH}")
@@ -98,6 +100,12 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
     if(NOT statuses STREQUAL "0;0")
       message(FATAL_ERROR "writing ${package} again failed: tar and gzip gave ${statuses}")
     endif()
+
+  elseif(package MATCHES "\\.rpm$")
+    # rpmbuild sorts, owns and dates the files itself (the spec's defines in
+    # package.cmake).
+    file(REMOVE_RECURSE ${tree})
+    continue()
 
   elseif(package MATCHES "\\.zip$")
     need(strip-nondeterminism strip-nondeterminism)

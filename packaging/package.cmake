@@ -3,10 +3,11 @@
 # for Windows a .zip, each with a <package>.sha256 beside it.
 include(GNUInstallDirs)
 
-# A packager names themselves as the .deb's maintainer, who also signs its
-# changelog; the project has no address of its own to put there.
+# A packager names themselves as the .deb's maintainer and the .rpm's
+# packager, who also sign the changelogs; the project has no address of its
+# own to put there.
 set(PACKAGE_MAINTAINER "revdigits-modsucc developers" CACHE STRING
-    "The .deb's maintainer, as \"Name <address>\"")
+    "The packages' maintainer, as \"Name <address>\"")
 
 # Manual pages and the changelog go into the packages compressed as Debian
 # compresses them: gzip -9n keeps no name or time stamp, so the bytes depend
@@ -49,26 +50,29 @@ else()
     list(APPEND compressed ${gz})
   endforeach()
 
-  # The packages' changelog is CHANGELOG.md in Debian's format, which is what a
-  # native package's changelog.gz must be.
+  # The .deb's changelog.gz is CHANGELOG.md in Debian's format, which is what
+  # a native package's must be; the .rpm's %changelog is in RPM's.
+  set(CPACK_RPM_PACKAGE_RELEASE 1)
+  set(CPACK_RPM_CHANGELOG_FILE ${CMAKE_BINARY_DIR}/rpm-changelog)
   execute_process(COMMAND ${CMAKE_COMMAND} -DCHANGELOG=${PROJECT_SOURCE_DIR}/CHANGELOG.md
-                          -DDEBIAN=${CMAKE_BINARY_DIR}/changelog -DPACKAGE=${PROJECT_NAME}
-                          "-DMAINTAINER=${PACKAGE_MAINTAINER}"
+                          -DDEBIAN=${CMAKE_BINARY_DIR}/changelog
+                          -DRPM=${CPACK_RPM_CHANGELOG_FILE} -DRELEASE=${CPACK_RPM_PACKAGE_RELEASE}
+                          -DPACKAGE=${PROJECT_NAME} "-DMAINTAINER=${PACKAGE_MAINTAINER}"
                           -P ${PROJECT_SOURCE_DIR}/packaging/changelog.cmake
                   RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "CHANGELOG.md could not be converted: the reason is above")
   endif()
   gzipped(changelog ${CMAKE_BINARY_DIR}/changelog)
-  install(FILES ${changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
-  # README and licence: as they are in an ordinary install and the .tar.gz
-  # (component plain). The .deb takes Debian's forms instead (component deb):
-  # the README compressed, as dh_compress does with a document over 4 KiB, and
-  # the licence as the copyright file in Debian's machine-readable format.
-  # Which package takes which is set in cpack-options.cmake.in.
-  install(FILES README.md LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT plain)
+  # The documents: as they are in an ordinary install, the .tar.gz and the
+  # .rpm (component plain). The .deb takes Debian's forms instead (component
+  # deb): the README compressed, as dh_compress does with a document over
+  # 4 KiB, the changelog in Debian's format, and the licence as the copyright
+  # file in Debian's machine-readable format. Which package takes which is set
+  # in cpack-options.cmake.in.
+  install(FILES README.md CHANGELOG.md LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT plain)
   gzipped(readme ${PROJECT_SOURCE_DIR}/README.md)
-  install(FILES ${readme} packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR}
+  install(FILES ${readme} ${changelog} packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR}
           COMPONENT deb EXCLUDE_FROM_ALL)
   add_custom_target(compressed-docs ALL DEPENDS ${compressed} ${changelog} ${readme})
 
@@ -96,7 +100,7 @@ else()
   endif()
 endif()
 
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "two small console programs of integer arithmetic")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Two small console programs of integer arithmetic")
 set(CPACK_PACKAGE_DESCRIPTION "revdigits writes the digits of 234 from the lowest place up, each
 right-aligned in a field two characters wide: \" 4 3 2\". modsucc reads
 one integer from standard input and writes the remainder of its successor
@@ -157,9 +161,9 @@ endif()
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
 else()
-  set(CPACK_GENERATOR TGZ DEB)
-  # Both Linux packages are named for the architecture in Debian's words: a
-  # cross build's DEBIAN_ARCH, or the host's own.
+  set(CPACK_GENERATOR TGZ DEB RPM)
+  # The .deb and the .tar.gz are named for the architecture in Debian's words
+  # (a cross build's DEBIAN_ARCH, or the host's own), the .rpm in RPM's.
   if(NOT DEBIAN_ARCH)
     execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE DEBIAN_ARCH
                     OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
@@ -169,6 +173,33 @@ else()
   endif()
   set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${DEBIAN_ARCH})
   set(CPACK_SYSTEM_NAME Linux-${DEBIAN_ARCH})
+  set(rpm_arch_amd64 x86_64)
+  set(rpm_arch_arm64 aarch64)
+  set(rpm_arch_armhf armv7hl)
+  set(rpm_arch_i386 i686)
+  set(rpm_arch_s390x s390x)
+  if(NOT DEFINED rpm_arch_${DEBIAN_ARCH})
+    message(FATAL_ERROR "the .rpm's name for architecture ${DEBIAN_ARCH} is not known here: "
+                        "add it beside the others in packaging/package.cmake")
+  endif()
+  set(CPACK_RPM_PACKAGE_ARCHITECTURE ${rpm_arch_${DEBIAN_ARCH}})
+
+  # The .rpm: named as RPM names it, with the .deb's description and
+  # packager, owning its own files and directories only. rpmbuild takes its
+  # build time and file times from SOURCE_DATE_EPOCH, and a fixed build host.
+  set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
+  set(CPACK_RPM_PACKAGE_LICENSE MIT)
+  set(CPACK_RPM_PACKAGE_GROUP Applications/Productivity)
+  set(CPACK_RPM_PACKAGE_VENDOR "${PACKAGE_MAINTAINER}")
+  set(CPACK_PACKAGE_RELOCATABLE OFF)
+  set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+  set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
+      /usr/share/man /usr/share/man/man1 /usr/share/licenses)
+  set(CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${PACKAGE_MAINTAINER}
+%define _buildhost reproducible
+%define use_source_date_epoch_as_buildtime 1
+%define clamp_mtime_to_source_date_epoch 1
+%define _build_id_links none")
 endif()
 
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/cpack-options.cmake)
