@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# What a run of each program costs beside two yardsticks: mean wall time
-# from hyperfine and instructions executed from callgrind (the same count
-# every run, however busy the machine). /bin/true is the usual dynamically
-# linked program, the one a user knows; bench/floor.c, a static C program
-# that writes the same six bytes as revdigits, is the floor, so that the row
-# against it shows what C++ itself adds to start-up.
+# What a run of each program costs, linked statically (the default) and
+# dynamically, beside two yardsticks: mean wall time from hyperfine,
+# instructions executed from callgrind (the same count every run, however
+# busy the machine), and the size of each program as installed (stripped).
+# /bin/true is the usual dynamically linked program, the one a user knows;
+# bench/floor.c, a static C program that writes the same six bytes as
+# revdigits, is the floor, so that the rows against it show what C++ itself
+# adds to start-up.
 #
 #   bench/run.sh [build directory, default build]
 #
-# A benchmark, not a test: it prints numbers and judges none of them. It
-# installs nothing; a tool that is missing is named, and it stops.
+# The dynamic build goes in <build directory>-dynamic. The table it prints is
+# the one HACKING.md shows. A benchmark, not a test: it prints numbers and
+# judges none of them. It installs nothing; a tool that is missing is named,
+# and it stops.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -22,51 +26,67 @@ if ((${#missing[@]})); then
     echo "bench/run.sh needs ${missing[*]} (on Debian: apt-get install hyperfine valgrind gcc cmake)" >&2
     exit 1
 fi
-cmake -S . -B "$build" >/dev/null
-cmake --build "$build" >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# build <directory> <install directory> <cmake option>: the programs, and an
+# installed copy of them as a package holds them.
+build() {
+    cmake -S . -B "$1" -DBUILD_TESTING=OFF "$3" >/dev/null
+    cmake --build "$1" >/dev/null
+    cmake --install "$1" --strip --prefix "$2" >/dev/null
+}
+build "$build" "$work/static" -DSTATIC_RUNTIME=ON
+build "$build-dynamic" "$work/dynamic" -DSTATIC_RUNTIME=OFF
 cc -O2 -static -o "$work/floor" bench/floor.c
-input=$work/input
-csv=$work/hyperfine.csv
-printf '12\n' >"$input"
-cd "$build"
+printf '12\n' >"$work/input"
+cd "$work"
 
 # A process's start-up reads its environment, so what it costs grows with the
-# caller's: every command measured runs in the same empty one, from the build
-# directory, so that any shell gets the same counts.
+# caller's: every command measured runs in the same empty one, so that any
+# shell gets the same counts.
 measured() { env -i "$@"; }
 
-# instructions <stdin file> <command...>
+# instructions <stdin file> <command>
 instructions() {
-    measured valgrind --tool=callgrind --callgrind-out-file=/dev/null "${@:2}" <"$1" 2>&1 >/dev/null |
+    measured valgrind --tool=callgrind --callgrind-out-file=/dev/null "$2" <"$1" 2>&1 >/dev/null |
         awk '/Collected :/ { print $NF }'
 }
 
 # hyperfine 1.15 runs each command with standard input on /dev/null, so the
-# table's modsucc row reads an empty input for both figures.
-measured "$(command -v hyperfine)" -N --warmup 300 --runs 3000 --export-csv "$csv" \
-    ./revdigits ./modsucc "$work/floor" /bin/true
+# modsucc rows read an empty input for every figure.
+commands=(static/bin/revdigits static/bin/modsucc dynamic/bin/revdigits dynamic/bin/modsucc
+    ./floor /bin/true)
+measured "$(command -v hyperfine)" -N --warmup 300 --runs 3000 --export-csv hyperfine.csv \
+    "${commands[@]}" >/dev/null
 
-mean() { awk -F, -v c="$1" '$1 == c { print $2 }' "$csv"; }
+mean() { awk -F, -v c="$1" '$1 == c { print $2 }' hyperfine.csv; }
 true_mean=$(mean /bin/true)
 true_ins=$(instructions /dev/null /bin/true)
-floor_mean=$(mean "$work/floor")
-floor_ins=$(instructions /dev/null "$work/floor")
+floor_mean=$(mean ./floor)
+floor_ins=$(instructions /dev/null ./floor)
 
-echo
-echo "| program | mean wall time | × floor | × /bin/true | instructions | × floor | × /bin/true |"
-echo "|---|---|---|---|---|---|---|"
-row() { # row <name> <hyperfine command> <instructions>
-    awk -F, -v n="$1" -v c="$2" -v i="$3" -v tm="$true_mean" -v ti="$true_ins" \
+echo "| program | linked | size (bytes) | mean wall time | × floor | × /bin/true | instructions | × floor | × /bin/true |"
+echo "|---|---|---|---|---|---|---|---|---|"
+row() { # row <name> <how linked> <command>
+    awk -F, -v n="$1" -v l="$2" -v c="$3" -v s="$(stat -L -c %s "$3")" \
+        -v i="$(instructions /dev/null "$3")" -v tm="$true_mean" -v ti="$true_ins" \
         -v fm="$floor_mean" -v fi="$floor_ins" '$1 == c {
-        printf "| %s | %.3f ms | %.2f | %.2f | %d | %.2f | %.2f |\n",
-            n, $2 * 1000, $2 / fm, $2 / tm, i, i / fi, i / ti }' "$csv"
+        printf "| %s | %s | %d | %.3f ms | %.2f | %.2f | %d | %.2f | %.2f |\n",
+            n, l, s, $2 * 1000, $2 / fm, $2 / tm, i, i / fi, i / ti }' hyperfine.csv
 }
-row revdigits ./revdigits "$(instructions /dev/null ./revdigits)"
-row 'modsucc (empty stdin)' ./modsucc "$(instructions /dev/null ./modsucc)"
-row 'floor (static C, same six bytes)' "$work/floor" "$floor_ins"
-row /bin/true /bin/true "$true_ins"
+for how in static dynamic; do
+    row revdigits "$how" "$how/bin/revdigits"
+    row 'modsucc (empty stdin)' "$how" "$how/bin/modsucc"
+done
+row 'floor (static C, same six bytes)' static ./floor
+row /bin/true dynamic /bin/true
+
+# installed_kib <directory>: what an install takes, counted as dpkg counts a
+# package's Installed-Size: a KiB, rounded up, a file.
+installed_kib() { find "$1" -type f -printf '%s\n' | awk '{ k += int(($1 + 1023) / 1024) } END { print k }'; }
 echo
-echo "modsucc with 12 on standard input: $(instructions "$input" ./modsucc) instructions"
+echo "Installed (programs, manual pages and documents): $(installed_kib static) KiB static," \
+    "$(installed_kib dynamic) KiB dynamic."
+echo "modsucc with 12 on standard input: $(instructions input static/bin/modsucc) instructions" \
+    "static, $(instructions input dynamic/bin/modsucc) dynamic."
