@@ -80,8 +80,10 @@ else()
   set(overrides "")
   if(link_static)
     string(APPEND overrides
-      "# Linked statically on purpose: a run is nothing but process start-up, which\n"
-      "# costs a static program no more than an empty process, and it runs on any glibc.\n"
+      "# Linked statically on purpose: a run is nothing but process start-up, and\n"
+      "# linked statically each program starts in fewer instructions than /bin/true,\n"
+      "# a small part of what it takes linked dynamically (bench/run.sh in the\n"
+      "# source measures both).\n"
       "${PROJECT_NAME}: statically-linked-binary [usr/bin/modsucc]\n"
       "${PROJECT_NAME}: statically-linked-binary [usr/bin/revdigits]\n")
   endif()
