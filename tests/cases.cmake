@@ -2,7 +2,14 @@
 # output, then what differs from a normal run (exit status 0, nothing on
 # standard error): ARGS, STATUS, STDERR, WINDOWS_STDERR, REDIRECT. Inputs and
 # outputs are CMake strings, so \n, \r and \t stand for line end, carriage
-# return and tab.
+# return and tab; ${vt} and ${ff}, for which CMake has no escape, for vertical
+# tab and form feed.
+#
+# Each input is chosen so that a program without the behaviour the case names
+# writes something else. In particular, only the cases that read as 0 expect
+# 1, which is what a program writes that reads no number at all.
+string(ASCII 11 vt)
+string(ASCII 12 ff)
 
 #         program   behaviour                         stdin     stdout
 test_case(revdigits writes_digits_lowest_place_first  ""        " 4 3 2")
@@ -10,31 +17,41 @@ test_case(revdigits ignores_arguments                 ""        " 4 3 2"  ARGS 5
 test_case(revdigits ignores_standard_input            "987\n"   " 4 3 2")
 
 #         program   behaviour                         stdin             stdout
-test_case(modsucc   writes_remainder_of_successor     "0"               "1")
+test_case(modsucc   writes_remainder_of_successor     "30"              "3")
 test_case(modsucc   successor_below_seven_is_kept     "5"               "6")
 test_case(modsucc   six_wraps_to_zero                 "6"               "0")
 test_case(modsucc   multiple_of_seven_gives_zero      "13"              "0")
 test_case(modsucc   number_then_line_end              "12\n"            "6")
 test_case(modsucc   number_then_crlf                  "12\r\n"          "6")
-test_case(modsucc   skips_leading_white_space         "  \n\t\n 42"     "1")
+test_case(modsucc   skips_leading_white_space         " \t\n${vt}${ff}\r30" "3")
+test_case(modsucc   skips_white_space_before_a_sign   "\n\t-2"          "-1")
 test_case(modsucc   accepts_plus_sign                 "+3"              "4")
+test_case(modsucc   leading_zero_is_not_octal         "010"             "4")
 test_case(modsucc   stops_at_trailing_letters         "12abc"           "6")
+test_case(modsucc   stops_at_a_decimal_point          "4.5e1"           "5")
+test_case(modsucc   reads_only_the_first_number       "3 9"             "4")
 test_case(modsucc   successor_zero_gives_zero         "-1"              "0")
 test_case(modsucc   negative_keeps_sign_of_sum        "-2"              "-1")
 test_case(modsucc   remainder_reaches_minus_six       "-7"              "-6")
 test_case(modsucc   negative_multiple_gives_zero      "-8"              "0")
 test_case(modsucc   int_max_wraps_to_int_min          "2147483647"      "-2")
 test_case(modsucc   int_min_is_read_in_range          "-2147483648"     "-1")
-test_case(modsucc   too_large_reads_int_max           "21474836480"     "-2")
+test_case(modsucc   one_past_int_max_reads_int_max    "2147483648"      "-2")
 test_case(modsucc   far_too_large_reads_int_max       "123456789012345678901234567890" "-2")
-test_case(modsucc   too_small_reads_int_min           "-2147483649"     "-1")
+test_case(modsucc   one_below_int_min_reads_int_min   "-2147483649"     "-1")
 test_case(modsucc   far_too_small_reads_int_min       "-99999999999999999999999" "-1")
+test_case(modsucc   ignores_arguments                 "5"               "6"  ARGS 9 --help)
+
+# These read as 0 and so write 1, as a program that reads no number at all
+# would: they catch a reader that takes something in them for a number, or
+# that stops on them with an error.
+#         program   behaviour                         stdin             stdout
 test_case(modsucc   letters_read_as_zero              "abc"             "1")
 test_case(modsucc   sign_alone_reads_as_zero          "-"               "1")
+test_case(modsucc   second_sign_reads_as_zero         "+-3"             "1")
 test_case(modsucc   hex_prefix_is_not_read            "0x1F"            "1")
 test_case(modsucc   empty_input_reads_as_zero         ""                "1")
 test_case(modsucc   white_space_only_reads_as_zero    " \n\t\r\n"       "1")
-test_case(modsucc   ignores_arguments                 "5"               "6"  ARGS 9 --help)
 
 # Input that cannot be read and output that cannot be written are errors:
 # status 1, nothing on standard output, and a message with the system's reason.
