@@ -1,8 +1,16 @@
 # One test_case a case: program, behaviour, standard input, expected standard
 # output, then what differs from a normal run (exit status 0, nothing on
-# standard error): ARGS, STATUS, STDERR, WINDOWS_STDERR, REDIRECT. Inputs and
-# outputs are CMake strings, so \n, \r and \t stand for line end, carriage
-# return and tab.
+# standard error): ARGS, STATUS, STDERR, WINDOWS_STDERR, REDIRECT, ENVIRONMENT;
+# MISMATCH for the runner's own cases (tests/CMakeLists.txt says how). Inputs
+# and outputs are CMake strings, so \n, \r and \t stand for line end, carriage
+# return and tab; ${vt} and ${ff}, for which CMake has no escape, for vertical
+# tab and form feed.
+#
+# Each input is chosen so that a program without the behaviour the case names
+# writes something else. In particular, only the cases that read as 0 expect
+# 1, which is what a program writes that reads no number at all.
+string(ASCII 11 vt)
+string(ASCII 12 ff)
 
 #         program   behaviour                         stdin     stdout
 test_case(revdigits writes_digits_lowest_place_first  ""        " 4 3 2")
@@ -10,31 +18,41 @@ test_case(revdigits ignores_arguments                 ""        " 4 3 2"  ARGS 5
 test_case(revdigits ignores_standard_input            "987\n"   " 4 3 2")
 
 #         program   behaviour                         stdin             stdout
-test_case(modsucc   writes_remainder_of_successor     "0"               "1")
+test_case(modsucc   writes_remainder_of_successor     "30"              "3")
 test_case(modsucc   successor_below_seven_is_kept     "5"               "6")
 test_case(modsucc   six_wraps_to_zero                 "6"               "0")
 test_case(modsucc   multiple_of_seven_gives_zero      "13"              "0")
 test_case(modsucc   number_then_line_end              "12\n"            "6")
 test_case(modsucc   number_then_crlf                  "12\r\n"          "6")
-test_case(modsucc   skips_leading_white_space         "  \n\t\n 42"     "1")
+test_case(modsucc   skips_leading_white_space         " \t\n${vt}${ff}\r30" "3")
+test_case(modsucc   skips_white_space_before_a_sign   "\n\t-2"          "-1")
 test_case(modsucc   accepts_plus_sign                 "+3"              "4")
+test_case(modsucc   leading_zero_is_not_octal         "010"             "4")
 test_case(modsucc   stops_at_trailing_letters         "12abc"           "6")
+test_case(modsucc   stops_at_a_decimal_point          "4.5e1"           "5")
+test_case(modsucc   reads_only_the_first_number       "3 9"             "4")
 test_case(modsucc   successor_zero_gives_zero         "-1"              "0")
 test_case(modsucc   negative_keeps_sign_of_sum        "-2"              "-1")
 test_case(modsucc   remainder_reaches_minus_six       "-7"              "-6")
 test_case(modsucc   negative_multiple_gives_zero      "-8"              "0")
 test_case(modsucc   int_max_wraps_to_int_min          "2147483647"      "-2")
 test_case(modsucc   int_min_is_read_in_range          "-2147483648"     "-1")
-test_case(modsucc   too_large_reads_int_max           "21474836480"     "-2")
+test_case(modsucc   one_past_int_max_reads_int_max    "2147483648"      "-2")
 test_case(modsucc   far_too_large_reads_int_max       "123456789012345678901234567890" "-2")
-test_case(modsucc   too_small_reads_int_min           "-2147483649"     "-1")
+test_case(modsucc   one_below_int_min_reads_int_min   "-2147483649"     "-1")
 test_case(modsucc   far_too_small_reads_int_min       "-99999999999999999999999" "-1")
+test_case(modsucc   ignores_arguments                 "5"               "6"  ARGS 9 --help)
+
+# These read as 0 and so write 1, as a program that reads no number at all
+# would: they catch a reader that takes something in them for a number, or
+# that stops on them with an error.
+#         program   behaviour                         stdin             stdout
 test_case(modsucc   letters_read_as_zero              "abc"             "1")
 test_case(modsucc   sign_alone_reads_as_zero          "-"               "1")
+test_case(modsucc   second_sign_reads_as_zero         "+-3"             "1")
 test_case(modsucc   hex_prefix_is_not_read            "0x1F"            "1")
 test_case(modsucc   empty_input_reads_as_zero         ""                "1")
 test_case(modsucc   white_space_only_reads_as_zero    " \n\t\r\n"       "1")
-test_case(modsucc   ignores_arguments                 "5"               "6"  ARGS 9 --help)
 
 # Input that cannot be read and output that cannot be written are errors:
 # status 1, nothing on standard output, and a message with the system's reason.
@@ -55,3 +73,30 @@ test_case(modsucc   reports_write_error_on_full_disk    "5"    ""  STATUS 1 REDI
           STDERR "modsucc: write error: No space left on device\n")
 test_case(modsucc   reports_write_error_when_closed     "5"    ""  STATUS 1 REDIRECT ">&-"
           STDERR "modsucc: write error: Bad file descriptor\n")
+
+# The runner's own cases. They run the stand-in, harness.cpp, which writes
+# each argument as "[<arg>]" and a line end, copies its standard input to
+# standard error and exits with the number of its arguments. The first three
+# show that what a case gives reaches the program whole; each MISMATCH case
+# expects what the program does not do, and passes only when the runner fails
+# it with that report.
+#         program   behaviour                         stdin       stdout
+test_case(harness   passes_arguments_whole            ""          "[a b]\n[-x]\n"
+          ARGS "a b" -x STATUS 2)
+test_case(harness   passes_standard_input             "x y\n\tz"  ""  STDERR "x y\n\tz")
+test_case(harness   passes_all_through_a_redirection  "x"         "[a b]\nx"
+          ARGS "a b" STATUS 1 REDIRECT "2>&1")
+test_case(harness   reports_wrong_byte                ""          "[a c]\n"  ARGS "a b" STATUS 1
+          MISMATCH "stdout:\n  expected \"[a c]\\n\"\n  got      \"[a b]\\n\"\n")
+test_case(harness   reports_line_end_not_expected     ""          "[a]"      ARGS a STATUS 1
+          MISMATCH "stdout:\n  expected \"[a]\"\n  got      \"[a]\\n\"\n")
+test_case(harness   reports_white_space_difference    ""          "[a\tb]\n" ARGS "a b" STATUS 1
+          MISMATCH "stdout:\n  expected \"[a\\tb]\\n\"\n  got      \"[a b]\\n\"\n")
+test_case(harness   reports_wrong_status              ""          "[a]\n"    ARGS a
+          MISMATCH "exit status: expected 0, got 1\n")
+test_case(harness   reports_unexpected_stderr         "oops"      ""
+          MISMATCH "stderr:\n  expected \"\"\n  got      \"oops\"\n")
+# Where TEST_PROGRAM_DIR points here, revdigits is a copy of modsucc.
+test_case(revdigits runs_the_copy_in_TEST_PROGRAM_DIR ""          " 4 3 2"
+          ENVIRONMENT TEST_PROGRAM_DIR=${wrong_programs}
+          MISMATCH "stdout:\n  expected \" 4 3 2\"\n  got      \"1\"\n")

@@ -9,6 +9,12 @@
 # TEST_PROGRAM_DIR points the case at another copy of the program, such as an
 # installed one (program.cmake).
 cmake_minimum_required(VERSION 3.20...3.25)
+
+# What an earlier run of the case wrote goes first, so that the case's
+# directory never holds output that this run did not write, whatever it stops
+# on.
+file(REMOVE "${CASE}/got-stdout" "${CASE}/got-stderr")
+
 include(${CMAKE_CURRENT_LIST_DIR}/program.cmake)
 
 # Quote the bytes given in hex and spell out those that do not print.
