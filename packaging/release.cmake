@@ -62,12 +62,28 @@ else()
 endif()
 set(epoch $ENV{SOURCE_DATE_EPOCH})
 
+# An earlier run's release goes first: what dist/<version>/ holds is this
+# run's, and it holds nothing until every workflow has passed.
 set(dist "${root}/dist/${version}")
 file(REMOVE_RECURSE "${dist}")
+
+# Each release target's workflow, in a build tree made anew (build-<preset>,
+# the binaryDir of the presets' base).
+file(READ "${root}/CMakePresets.json" presets)
+string(JSON count LENGTH "${presets}" packagePresets)
+math(EXPR last "${count} - 1")
+set(builds "")
+foreach(i RANGE ${last})
+  string(JSON preset GET "${presets}" packagePresets ${i} name)
+  file(REMOVE_RECURSE "${root}/build-${preset}")
+  run("the ${preset} workflow" "${CMAKE_COMMAND}" --workflow --preset ${preset})
+  list(APPEND builds "${root}/build-${preset}")
+endforeach()
+
 file(MAKE_DIRECTORY "${dist}")
 
-# The source tarball: the tracked files, copied out of git's index (which a
-# clean tree's is what is committed), under <project>-<version>/, with the
+# The source tarball: the tracked files, copied out of git's index, which on
+# a clean tree is what is committed, under <project>-<version>/, with the
 # same bytes from every build: names sorted, owned by 0, dated the epoch,
 # 0755 for directories and executable files and 0644 for the rest.
 set(source ${project}-${version})
@@ -82,19 +98,6 @@ if(NOT statuses STREQUAL "0;0")
   message(FATAL_ERROR "making the source tarball failed: tar, gzip: ${statuses}")
 endif()
 file(REMOVE_RECURSE "${staging}")
-
-# Each release target's workflow, in a build tree made anew (build-<preset>,
-# the binaryDir of the presets' base).
-file(READ "${root}/CMakePresets.json" presets)
-string(JSON count LENGTH "${presets}" packagePresets)
-math(EXPR last "${count} - 1")
-set(builds "")
-foreach(i RANGE ${last})
-  string(JSON preset GET "${presets}" packagePresets ${i} name)
-  file(REMOVE_RECURSE "${root}/build-${preset}")
-  run("the ${preset} workflow" "${CMAKE_COMMAND}" --workflow --preset ${preset})
-  list(APPEND builds "${root}/build-${preset}")
-endforeach()
 
 # The packages a release holds. Every one must have been made, and every
 # package made must be one of these: a new kind of package is a line here.
