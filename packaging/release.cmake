@@ -32,8 +32,10 @@ execute_process(COMMAND "${GIT}" status --porcelain --untracked-files=all WORKIN
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "git status failed: ${status}")
 elseif(changes)
+  string(REGEX REPLACE "\n$" "" changes "${changes}")
+  string(REPLACE "\n" "\n  " changes "${changes}")
   message(FATAL_ERROR "A release is made from a clean committed tree; "
-                      "commit these changes, or remove them, first:\n${changes}")
+                      "commit these changes, or remove them, first:\n  ${changes}")
 endif()
 
 # The version and the date: the first release heading in CHANGELOG.md, as the
