@@ -1,6 +1,6 @@
 # What `cmake --install` puts where, and the packages CPack makes of it with
 # `cmake --build <build> --target package`: for Linux a .deb and a .tar.gz,
-# for Windows a .zip, each with a <package>.sha256 beside it.
+# for Windows a .zip.
 include(GNUInstallDirs)
 
 # A packager names themselves as the .deb's maintainer and the .rpm's
@@ -111,7 +111,6 @@ its command line; each reports a failed write, and modsucc a failed
 read, on standard error and exits with status 1.")
 set(CPACK_PACKAGE_CONTACT "${PACKAGE_MAINTAINER}")
 set(CPACK_STRIP_FILES ON)
-set(CPACK_PACKAGE_CHECKSUM SHA256)
 set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/fix-modes.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/normalise.cmake)
