@@ -38,14 +38,13 @@ elseif(changes)
                       "commit these changes, or remove them, first:\n  ${changes}")
 endif()
 
-# The version and the date: the first release heading in CHANGELOG.md, as the
-# build reads it.
-file(STRINGS "${root}/CHANGELOG.md" heading REGEX "^## " LIMIT_COUNT 1)
-if(NOT heading MATCHES "^## ([0-9]+\\.[0-9]+\\.[0-9]+) \\(([0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9])\\)$")
-  message(FATAL_ERROR "CHANGELOG.md: the first release heading is not \"## <version> (<yyyy-mm-dd>)\": ${heading}")
-endif()
-set(version ${CMAKE_MATCH_1})
-set(date ${CMAKE_MATCH_2})
+# The version and the date of the newest release, read from CHANGELOG.md as
+# the build reads them (changelog.cmake).
+run("reading CHANGELOG.md" "${CMAKE_COMMAND}" -DCHANGELOG=${root}/CHANGELOG.md
+    -DFACTS=${root}/dist/release.cmake -P ${CMAKE_CURRENT_LIST_DIR}/changelog.cmake)
+include("${root}/dist/release.cmake")
+file(REMOVE "${root}/dist/release.cmake")
+set(version ${release_version})
 
 # Everything in the release is dated SOURCE_DATE_EPOCH: the caller's, else the
 # release date at 00:00 UTC. It is passed on to the builds and to cpack.
@@ -55,12 +54,7 @@ if(DEFINED ENV{SOURCE_DATE_EPOCH})
                         "it must be seconds since 1970-01-01 00:00 UTC, a whole number 0 or more, or unset")
   endif()
 else()
-  execute_process(COMMAND date -u -d "${date}" +%s OUTPUT_VARIABLE epoch
-                  OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status)
-  if(NOT status EQUAL 0 OR NOT epoch MATCHES "^[0-9]+$")
-    message(FATAL_ERROR "CHANGELOG.md: ${date} is not a date that date(1) knows")
-  endif()
-  set(ENV{SOURCE_DATE_EPOCH} ${epoch})
+  set(ENV{SOURCE_DATE_EPOCH} ${release_epoch})
 endif()
 set(epoch $ENV{SOURCE_DATE_EPOCH})
 
@@ -104,8 +98,12 @@ file(REMOVE_RECURSE "${staging}")
 # The packages a release holds. Every one must have been made, and every
 # package made must be one of these: a new kind of package is a line here.
 set(packages "")
-foreach(arch amd64 arm64 armhf i386)
-  list(APPEND packages ${project}_${version}_${arch}.deb ${project}-${version}-Linux-${arch}.tar.gz)
+foreach(arch amd64:x86_64 arm64:aarch64 armhf:armv7hl i386:i686) # Debian's name:RPM's
+  string(REPLACE ":" ";" arch ${arch})
+  list(GET arch 0 debian)
+  list(GET arch 1 rpm)
+  list(APPEND packages ${project}_${version}_${debian}.deb ${project}-${version}-Linux-${debian}.tar.gz
+                       ${project}-${version}-1.${rpm}.rpm)
 endforeach()
 list(APPEND packages ${project}-${version}-win64.zip)
 
