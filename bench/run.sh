@@ -36,8 +36,8 @@ build() {
     cmake --build "$1" >/dev/null
     cmake --install "$1" --strip --prefix "$2" >/dev/null
 }
-build "$build" "$work/static" -DSTATIC_RUNTIME=ON
-build "$build-dynamic" "$work/dynamic" -DSTATIC_RUNTIME=OFF
+build "$build" "$work/static" -DLINK_STATICALLY=ON
+build "$build-dynamic" "$work/dynamic" -DLINK_STATICALLY=OFF
 cc -O2 -static -o "$work/floor" bench/floor.c
 printf '12\n' >"$work/input"
 cd "$work"

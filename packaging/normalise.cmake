@@ -68,7 +68,7 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
     if(NOT control MATCHES "\nInstalled-Size: ${size}\n")
       message(FATAL_ERROR "${package}: its control file has no Installed-Size line to correct")
     endif()
-    if(CPACK_DEBIAN_STATIC)
+    if(CPACK_LINK_STATICALLY)
       if(NOT CPACK_DEBIAN_BUILT_USING)
         message(FATAL_ERROR "${package}: the static libraries it holds are not known, so it "
                             "cannot name them in Built-Using: dpkg is needed when configuring")

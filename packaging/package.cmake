@@ -78,7 +78,7 @@ else()
 
   # Each lintian override says why above it.
   set(overrides "")
-  if(link_static)
+  if(link_statically)
     string(APPEND overrides
       "# Linked statically on purpose: a run is nothing but process start-up, and\n"
       "# linked statically each program starts in fewer instructions than /bin/true,\n"
@@ -118,7 +118,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 # A statically linked program depends on nothing; a dynamically linked one on
 # the libraries dpkg-shlibdeps (Debian package dpkg-dev) finds.
-if(NOT link_static)
+if(NOT link_statically)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 elseif(NOT WIN32)
   # A static program holds a copy of the C and C++ libraries, so the .deb
@@ -157,7 +157,7 @@ elseif(NOT WIN32)
   list(REMOVE_DUPLICATES built_using)
   # CPack writes no Built-Using field: normalise.cmake adds it.
   string(REPLACE ";" ", " CPACK_DEBIAN_BUILT_USING "${built_using}")
-  set(CPACK_DEBIAN_STATIC ON)
+  set(CPACK_LINK_STATICALLY ON)
 endif()
 if(WIN32)
   set(CPACK_GENERATOR ZIP)

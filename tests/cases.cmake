@@ -74,27 +74,27 @@ test_case(modsucc   reports_write_error_on_full_disk    "5"    ""  STATUS 1 REDI
 test_case(modsucc   reports_write_error_when_closed     "5"    ""  STATUS 1 REDIRECT ">&-"
           STDERR "modsucc: write error: Bad file descriptor\n")
 
-# The runner's own cases. They run the stand-in, harness.cpp, which writes
-# each argument as "[<arg>]" and a line end, copies its standard input to
-# standard error and exits with the number of its arguments. The first three
+# The runner's own cases, runner.*. They run the stand-in, stand_in.cpp,
+# which writes each argument as "[<arg>]" and a line end, copies its standard
+# input to standard error and exits with the number of its arguments. The first three
 # show that what a case gives reaches the program whole; each MISMATCH case
 # expects what the program does not do, and passes only when the runner fails
 # it with that report.
 #         program   behaviour                         stdin       stdout
-test_case(harness   passes_arguments_whole            ""          "[a b]\n[-x]\n"
+test_case(stand_in  passes_arguments_whole            ""          "[a b]\n[-x]\n"
           ARGS "a b" -x STATUS 2)
-test_case(harness   passes_standard_input             "x y\n\tz"  ""  STDERR "x y\n\tz")
-test_case(harness   passes_all_through_a_redirection  "x"         "[a b]\nx"
+test_case(stand_in  passes_standard_input             "x y\n\tz"  ""  STDERR "x y\n\tz")
+test_case(stand_in  passes_all_through_a_redirection  "x"         "[a b]\nx"
           ARGS "a b" STATUS 1 REDIRECT "2>&1")
-test_case(harness   reports_wrong_byte                ""          "[a c]\n"  ARGS "a b" STATUS 1
+test_case(stand_in  reports_wrong_byte                ""          "[a c]\n"  ARGS "a b" STATUS 1
           MISMATCH "stdout:\n  expected \"[a c]\\n\"\n  got      \"[a b]\\n\"\n")
-test_case(harness   reports_line_end_not_expected     ""          "[a]"      ARGS a STATUS 1
+test_case(stand_in  reports_line_end_not_expected     ""          "[a]"      ARGS a STATUS 1
           MISMATCH "stdout:\n  expected \"[a]\"\n  got      \"[a]\\n\"\n")
-test_case(harness   reports_white_space_difference    ""          "[a\tb]\n" ARGS "a b" STATUS 1
+test_case(stand_in  reports_white_space_difference    ""          "[a\tb]\n" ARGS "a b" STATUS 1
           MISMATCH "stdout:\n  expected \"[a\\tb]\\n\"\n  got      \"[a b]\\n\"\n")
-test_case(harness   reports_wrong_status              ""          "[a]\n"    ARGS a
+test_case(stand_in  reports_wrong_status              ""          "[a]\n"    ARGS a
           MISMATCH "exit status: expected 0, got 1\n")
-test_case(harness   reports_unexpected_stderr         "oops"      ""
+test_case(stand_in  reports_unexpected_stderr         "oops"      ""
           MISMATCH "stderr:\n  expected \"\"\n  got      \"oops\"\n")
 # Where TEST_PROGRAM_DIR points here, revdigits is a copy of modsucc.
 test_case(revdigits runs_the_copy_in_TEST_PROGRAM_DIR ""          " 4 3 2"

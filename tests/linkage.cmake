@@ -1,5 +1,5 @@
 # Checks that a program was linked the way the build decided:
-#   cmake -DPROGRAM=<exe> -DSTATIC=ON|OFF -DFORMAT=elf|pe -DTOOL=<readelf or objdump>
+#   cmake -DPROGRAM=<exe> -DLINK_STATICALLY=ON|OFF -DFORMAT=elf|pe -DTOOL=<readelf or objdump>
 #         -P linkage.cmake
 #
 # An ELF program is linked statically when it names no program interpreter
@@ -21,9 +21,9 @@ execute_process(COMMAND ${command} RESULT_VARIABLE status OUTPUT_VARIABLE header
 string(REGEX MATCH "${dynamic_sign}" found "${headers}")
 if(NOT status STREQUAL "0")
   set(problem "${TOOL} could not read ${PROGRAM} (status ${status}): ${error}")
-elseif(STATIC AND found)
+elseif(LINK_STATICALLY AND found)
   set(problem "${PROGRAM} should be linked statically, but its headers say: ${found}")
-elseif(NOT STATIC AND NOT found)
+elseif(NOT LINK_STATICALLY AND NOT found)
   string(CONCAT problem "${PROGRAM} should be linked dynamically, but its headers name no "
                         "loader or runtime DLL:\n${headers}")
 endif()
@@ -32,7 +32,7 @@ if(DEFINED problem)
   message("${problem}")
   message(FATAL_ERROR "the program is not linked as the build expects")
 endif()
-if(STATIC)
+if(LINK_STATICALLY)
   message("${PROGRAM} is linked statically: its headers name no loader or runtime DLL")
 else()
   message("${PROGRAM} is linked dynamically: ${found}")

@@ -1,4 +1,4 @@
-// harness: the program that the runner's own cases (harness.* in cases.cmake)
+// stand_in: the program that the runner's own cases (runner.* in cases.cmake)
 // run in place of ours. It writes each of its arguments in brackets on a line
 // of its own, copies its standard input to standard error, and exits with the
 // number of its arguments: a case chooses what it writes and its status by
