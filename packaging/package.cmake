@@ -1,6 +1,6 @@
 # What `cmake --install` puts where, and the packages CPack makes of it with
-# `cmake --build <build> --target package`: for Linux a .deb and a .tar.gz,
-# for Windows a .zip.
+# `cmake --build <build> --target package`: for Linux a .deb, a .tar.gz and
+# an .rpm, for Windows a .zip.
 include(GNUInstallDirs)
 
 # A packager names themselves as the .deb's maintainer and the .rpm's
@@ -9,9 +9,9 @@ include(GNUInstallDirs)
 set(PACKAGE_MAINTAINER "revdigits-modsucc developers" CACHE STRING
     "The packages' maintainer, as \"Name <address>\"")
 
-# Manual pages and the changelog go into the packages compressed as Debian
-# compresses them: gzip -9n keeps no name or time stamp, so the bytes depend
-# on the text alone.
+# Manual pages, and the .deb's README and changelog, go into the packages
+# compressed as Debian compresses them: gzip -9n keeps no name or time stamp,
+# so the bytes depend on the text alone.
 function(gzipped out file)
   get_filename_component(name "${file}" NAME)
   set(gz ${CMAKE_BINARY_DIR}/gz/${name}.gz)
@@ -162,7 +162,16 @@ endif()
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
 else()
-  set(CPACK_GENERATOR TGZ DEB RPM)
+  # The .rpm needs rpmbuild (Debian package rpm), which a Debian machine may
+  # well not have: without it the other packages are still made. A release
+  # lists every package it must hold (release.cmake).
+  set(CPACK_GENERATOR TGZ DEB)
+  find_program(RPMBUILD rpmbuild DOC "rpmbuild, which CPack needs to make the .rpm")
+  if(RPMBUILD)
+    list(APPEND CPACK_GENERATOR RPM)
+  else()
+    message(STATUS "rpmbuild was not found: no .rpm is made (on Debian: apt-get install rpm)")
+  endif()
   # The .deb and the .tar.gz are named for the architecture in Debian's words
   # (a cross build's DEBIAN_ARCH, or the host's own), the .rpm in RPM's.
   if(NOT DEBIAN_ARCH)
