@@ -83,7 +83,7 @@ row 'floor (static C, same six bytes)' static ./floor
 row /bin/true dynamic /bin/true
 
 # installed_kib <directory>: what an install takes, counted as dpkg counts a
-# package's Installed-Size: a KiB, rounded up, a file.
+# package's Installed-Size: a KiB, rounded up, for each file.
 installed_kib() { find "$1" -type f -printf '%s\n' | awk '{ k += int(($1 + 1023) / 1024) } END { print k }'; }
 echo
 echo "Installed (programs, manual pages and documents): $(installed_kib static) KiB static," \

@@ -1,8 +1,6 @@
-# One test_case a case: program, behaviour, standard input, expected standard
-# output, then what differs from a normal run (exit status 0, nothing on
-# standard error): ARGS, STATUS, STDERR, WINDOWS_STDERR, REDIRECT, ENVIRONMENT;
-# MISMATCH for the runner's own cases (tests/CMakeLists.txt says how). Inputs
-# and outputs are CMake strings, so \n, \r and \t stand for line end, carriage
+# The table of cases: each test_case call is one case, and its arguments are
+# given where test_case is defined, in tests/CMakeLists.txt. Inputs and
+# outputs are CMake strings, so \n, \r and \t stand for line end, carriage
 # return and tab; ${vt} and ${ff}, for which CMake has no escape, for vertical
 # tab and form feed.
 #
