@@ -170,7 +170,8 @@ else()
   if(RPMBUILD)
     list(APPEND CPACK_GENERATOR RPM)
   else()
-    message(STATUS "rpmbuild was not found: no .rpm is made (on Debian: apt-get install rpm)")
+    message(STATUS "rpmbuild was not found: no .rpm is made "
+                   "(on Debian: apt-get install rpm, then configure again)")
   endif()
   # The .deb and the .tar.gz are named for the architecture in Debian's words
   # (a cross build's DEBIAN_ARCH, or the host's own), the .rpm in RPM's.
