@@ -8,7 +8,7 @@
 # FACTS gets the newest release as CMake code: release_version, release_date
 # (yyyy-mm-dd) and release_epoch (that date at 00:00 UTC, in seconds since
 # 1970). DEBIAN gets the whole file in Debian's changelog format, RPM the
-# entries of an RPM spec's %changelog, each item as "- " with its lines below
+# entries of an .rpm's %changelog, each item as "- " with its lines below
 # it indented two spaces.
 #
 # The file is an introduction, then the releases, newest first:
@@ -56,7 +56,7 @@ function(emit text rpm_text)
     refuse("this line is ${width} columns in Debian's changelog, over 80: wrap it")
   endif()
   set(debian "${debian}${text}\n" PARENT_SCOPE)
-  # rpmbuild expands macros in the spec's %changelog too.
+  # rpmbuild expands macros in the %changelog too.
   string(REPLACE "%" "%%" rpm_text "${rpm_text}")
   set(rpm "${rpm}${rpm_text}\n" PARENT_SCOPE)
 endfunction()

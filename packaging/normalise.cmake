@@ -38,9 +38,12 @@ function(need tool package)
 endfunction()
 
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
+  # The .deb and the .tar.gz are unpacked into a tree and packed again.
   set(tree ${package}.tree)
   file(REMOVE_RECURSE ${tree})
-  file(MAKE_DIRECTORY ${tree})
+  if(package MATCHES "\\.(deb|tar\\.gz)$")
+    file(MAKE_DIRECTORY ${tree})
+  endif()
 
   if(package MATCHES "\\.deb$")
     need(dpkg-deb dpkg)
@@ -102,10 +105,8 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
     endif()
 
   elseif(package MATCHES "\\.rpm$")
-    # rpmbuild sorts, owns and dates the files itself (the spec's defines in
-    # package.cmake).
-    file(REMOVE_RECURSE ${tree})
-    continue()
+    # rpmbuild sorts, owns and dates the files itself (the defines that
+    # package.cmake hands it).
 
   elseif(package MATCHES "\\.zip$")
     need(strip-nondeterminism strip-nondeterminism)

@@ -46,16 +46,10 @@ include("${root}/dist/release.cmake")
 file(REMOVE "${root}/dist/release.cmake")
 set(version ${release_version})
 
-# Everything in the release is dated SOURCE_DATE_EPOCH: the caller's, else the
-# release date at 00:00 UTC. It is passed on to the builds and to cpack.
-if(DEFINED ENV{SOURCE_DATE_EPOCH})
-  if(NOT "$ENV{SOURCE_DATE_EPOCH}" MATCHES "^[0-9]+$")
-    message(FATAL_ERROR "SOURCE_DATE_EPOCH is \"$ENV{SOURCE_DATE_EPOCH}\": "
-                        "it must be seconds since 1970-01-01 00:00 UTC, a whole number 0 or more, or unset")
-  endif()
-else()
-  set(ENV{SOURCE_DATE_EPOCH} ${release_epoch})
-endif()
+# Everything in the release is dated SOURCE_DATE_EPOCH, passed on to the
+# builds and to cpack.
+include(${CMAKE_CURRENT_LIST_DIR}/source-date-epoch.cmake)
+use_source_date_epoch(${release_epoch})
 set(epoch $ENV{SOURCE_DATE_EPOCH})
 
 # An earlier run's release goes first: what dist/<version>/ holds is this
