@@ -8,11 +8,12 @@
 #
 #   .deb     dpkg-deb --root-owner-group, after Installed-Size is counted as
 #            dpkg-gencontrol counts it and Built-Using is added
-#   .tar.gz  GNU tar --sort=name, then gzip -n
+#   .tar.gz  GNU tar --sort=name, then gzip -n (reproducible-tar.cmake)
 #   .zip     strip-nondeterminism, Debian's normaliser of zip files
 #
 # The .rpm is left as rpmbuild made it.
 cmake_minimum_required(VERSION 3.20...3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/reproducible-tar.cmake)
 
 set(epoch "$ENV{SOURCE_DATE_EPOCH}")
 if(NOT epoch MATCHES "^[0-9]+$")
@@ -85,10 +86,6 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
   elseif(package MATCHES "\\.tar\\.gz$")
     need(tar tar)
     need(gzip gzip)
-    execute_process(COMMAND tar --version OUTPUT_VARIABLE version)
-    if(NOT version MATCHES "^tar \\(GNU tar\\)")
-      message(FATAL_ERROR "GNU tar is needed to sort a .tar.gz; this tar says: ${version}")
-    endif()
     run("unpacking ${package}" tar --extract --preserve-permissions --file ${package} --directory ${tree})
     file(GLOB top RELATIVE ${tree} ${tree}/*)
     list(LENGTH top count)
@@ -96,13 +93,7 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
       message(FATAL_ERROR "${package} should hold one folder, and holds: ${top}")
     endif()
     file(REMOVE ${package})
-    execute_process(COMMAND tar --create --format=gnu --sort=name --owner=0 --group=0 --numeric-owner
-                                --mtime=@${epoch} --mode=u=rwX,go=rX --directory ${tree} ${top}
-                    COMMAND gzip -9n
-                    OUTPUT_FILE ${package} RESULTS_VARIABLE statuses)
-    if(NOT statuses STREQUAL "0;0")
-      message(FATAL_ERROR "writing ${package} again failed: tar and gzip gave ${statuses}")
-    endif()
+    reproducible_tar_gz(${package} ${tree} ${top})
 
   elseif(package MATCHES "\\.rpm$")
     # rpmbuild sorts, owns and dates the files itself (the defines that
