@@ -3,12 +3,6 @@
 # an .rpm, for Windows a .zip.
 include(GNUInstallDirs)
 
-# A packager names themselves as the .deb's maintainer and the .rpm's
-# packager, who also sign the changelogs; the project has no address of its
-# own to put there.
-set(PACKAGE_MAINTAINER "revdigits-modsucc developers" CACHE STRING
-    "The packages' maintainer, as \"Name <address>\"")
-
 # Manual pages, and the .deb's README and changelog, go into the packages
 # compressed as Debian compresses them: gzip -9n keeps no name or time stamp,
 # so the bytes depend on the text alone.
@@ -51,18 +45,9 @@ else()
   endforeach()
 
   # The .deb's changelog.gz is CHANGELOG.md in Debian's format, which is what
-  # a native package's must be; the .rpm's %changelog is in RPM's.
-  set(CPACK_RPM_PACKAGE_RELEASE 1)
+  # a native package's must be; the .rpm's %changelog is in RPM's. Both were
+  # written when CHANGELOG.md was read (CMakeLists.txt).
   set(CPACK_RPM_CHANGELOG_FILE ${CMAKE_BINARY_DIR}/rpm-changelog)
-  execute_process(COMMAND ${CMAKE_COMMAND} -DCHANGELOG=${PROJECT_SOURCE_DIR}/CHANGELOG.md
-                          -DDEBIAN=${CMAKE_BINARY_DIR}/changelog
-                          -DRPM=${CPACK_RPM_CHANGELOG_FILE} -DRELEASE=${CPACK_RPM_PACKAGE_RELEASE}
-                          -DPACKAGE=${PROJECT_NAME} "-DMAINTAINER=${PACKAGE_MAINTAINER}"
-                          -P ${PROJECT_SOURCE_DIR}/packaging/changelog.cmake
-                  RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "CHANGELOG.md could not be converted: the reason is above")
-  endif()
   gzipped(changelog ${CMAKE_BINARY_DIR}/changelog)
   # The documents: as they are in an ordinary install, the .tar.gz and the
   # .rpm (component plain). The .deb takes Debian's forms instead (component
@@ -114,7 +99,6 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/fix-modes.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/normalise.cmake)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 # A statically linked program depends on nothing; a dynamically linked one on
 # the libraries dpkg-shlibdeps (Debian package dpkg-dev) finds.
@@ -159,46 +143,92 @@ elseif(NOT WIN32)
   string(REPLACE ";" ", " CPACK_DEBIAN_BUILT_USING "${built_using}")
   set(CPACK_LINK_STATICALLY ON)
 endif()
+# A release target's preset sets TEST_PACKAGES: then the build must make
+# every package (the .rpm too), and its tests, labelled package, check each
+# package that cpack made (tests/CMakeLists.txt).
+option(TEST_PACKAGES "Make every package, and test them after cpack: ctest -L package" OFF)
+# need(<tool> <Debian package> <what for>): the tool, or a stop that names its
+# package.
+function(need tool package why)
+  string(MAKE_C_IDENTIFIER "${tool}" var)
+  find_program(${var}_PROGRAM ${tool} DOC "${tool}, ${why}")
+  if(NOT ${var}_PROGRAM)
+    message(FATAL_ERROR "${tool} was not found, and is needed ${why}: install it "
+                        "(on Debian: apt-get install ${package}), or configure without TEST_PACKAGES")
+  endif()
+endfunction()
+
+# The packages this build makes: package_kinds, and for each kind its file's
+# name (package_file_<kind>) and the folder in it that holds the programs
+# (package_programs_<kind>). The release takes the list from packages.txt.
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
+  set(CPACK_SYSTEM_NAME win64)
+  set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-${CPACK_SYSTEM_NAME})
+  set(package_kinds zip)
+  set(package_file_zip ${CPACK_PACKAGE_FILE_NAME}.zip)
+  set(package_programs_zip ${CPACK_PACKAGE_FILE_NAME})
+  if(TEST_PACKAGES)
+    need(strip-nondeterminism strip-nondeterminism "to make the .zip reproducible")
+  endif()
 else()
-  # The .rpm needs rpmbuild (Debian package rpm), which a Debian machine may
-  # well not have: without it the other packages are still made. A release
-  # lists every package it must hold (release.cmake).
+  # The .deb and the .tar.gz are named for the architecture in Debian's words,
+  # DEBIAN_ARCH (a preset's, or the host's own), the .rpm in RPM's
+  # (cmake/architectures.cmake).
+  include(cmake/architectures.cmake)
+  execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE host_arch
+                  OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  if(NOT DEBIAN_ARCH)
+    set(DEBIAN_ARCH ${host_arch})
+    if(NOT DEBIAN_ARCH)
+      set(DEBIAN_ARCH ${CMAKE_SYSTEM_PROCESSOR})
+    endif()
+    architecture(${DEBIAN_ARCH} OPTIONAL)
+  else()
+    # A preset that names the architecture builds for it and nothing else.
+    if(NOT CMAKE_CROSSCOMPILING AND host_arch AND NOT host_arch STREQUAL DEBIAN_ARCH)
+      message(FATAL_ERROR "DEBIAN_ARCH is ${DEBIAN_ARCH}, but this build uses the host's "
+                          "compiler, and the host is ${host_arch}: its packages would be "
+                          "${host_arch}'s, not ${DEBIAN_ARCH}'s")
+    endif()
+    architecture(${DEBIAN_ARCH})
+  endif()
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${DEBIAN_ARCH})
+  set(CPACK_SYSTEM_NAME Linux-${DEBIAN_ARCH})
+  set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-${CPACK_SYSTEM_NAME})
+  set(CPACK_DEBIAN_FILE_NAME ${PROJECT_NAME}_${PROJECT_VERSION}_${DEBIAN_ARCH}.deb)
   set(CPACK_GENERATOR TGZ DEB)
+  set(package_kinds tgz deb)
+  set(package_file_tgz ${CPACK_PACKAGE_FILE_NAME}.tar.gz)
+  set(package_programs_tgz ${CPACK_PACKAGE_FILE_NAME}/bin)
+  set(package_file_deb ${CPACK_DEBIAN_FILE_NAME})
+  set(package_programs_deb usr/bin)
+
+  # The .rpm needs rpmbuild (Debian package rpm), which a Debian machine may
+  # well not have: without it the other packages are still made, but a
+  # release target's build stops.
+  if(TEST_PACKAGES)
+    need(rpmbuild rpm "to make the .rpm")
+  endif()
   find_program(RPMBUILD rpmbuild DOC "rpmbuild, which CPack needs to make the .rpm")
-  if(RPMBUILD)
+  if(RPMBUILD AND arch_rpm)
     list(APPEND CPACK_GENERATOR RPM)
+    set(CPACK_RPM_PACKAGE_ARCHITECTURE ${arch_rpm})
+    set(CPACK_RPM_FILE_NAME
+        ${PROJECT_NAME}-${PROJECT_VERSION}-${CPACK_RPM_PACKAGE_RELEASE}.${arch_rpm}.rpm)
+    list(APPEND package_kinds rpm)
+    set(package_file_rpm ${CPACK_RPM_FILE_NAME})
+    set(package_programs_rpm usr/bin)
+  elseif(RPMBUILD)
+    message(STATUS "RPM's name for ${DEBIAN_ARCH} is not in cmake/architectures.cmake: no .rpm is made")
   else()
     message(STATUS "rpmbuild was not found: no .rpm is made "
                    "(on Debian: apt-get install rpm, then configure again)")
   endif()
-  # The .deb and the .tar.gz are named for the architecture in Debian's words
-  # (a cross build's DEBIAN_ARCH, or the host's own), the .rpm in RPM's.
-  if(NOT DEBIAN_ARCH)
-    execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE DEBIAN_ARCH
-                    OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-  endif()
-  if(NOT DEBIAN_ARCH)
-    set(DEBIAN_ARCH ${CMAKE_SYSTEM_PROCESSOR})
-  endif()
-  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${DEBIAN_ARCH})
-  set(CPACK_SYSTEM_NAME Linux-${DEBIAN_ARCH})
-  set(rpm_arch_amd64 x86_64)
-  set(rpm_arch_arm64 aarch64)
-  set(rpm_arch_armhf armv7hl)
-  set(rpm_arch_i386 i686)
-  set(rpm_arch_s390x s390x)
-  if(NOT DEFINED rpm_arch_${DEBIAN_ARCH})
-    message(FATAL_ERROR "the .rpm's name for architecture ${DEBIAN_ARCH} is not known here: "
-                        "add it beside the others in packaging/package.cmake")
-  endif()
-  set(CPACK_RPM_PACKAGE_ARCHITECTURE ${rpm_arch_${DEBIAN_ARCH}})
 
   # The .rpm: named as RPM names it, with the .deb's description and
   # packager, owning its own files and directories only. rpmbuild takes its
   # build time and file times from SOURCE_DATE_EPOCH, and a fixed build host.
-  set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
   set(CPACK_RPM_PACKAGE_LICENSE MIT)
   set(CPACK_RPM_PACKAGE_GROUP Applications/Productivity)
   set(CPACK_RPM_PACKAGE_VENDOR "${PACKAGE_MAINTAINER}")
@@ -211,6 +241,12 @@ else()
 %define clamp_mtime_to_source_date_epoch 1
 %define _build_id_links none")
 endif()
+
+set(package_files "")
+foreach(kind IN LISTS package_kinds)
+  string(APPEND package_files "${package_file_${kind}}\n")
+endforeach()
+file(WRITE ${CMAKE_BINARY_DIR}/packages.txt "${package_files}")
 
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/cpack-options.cmake)
 configure_file(packaging/cpack-options.cmake.in cpack-options.cmake @ONLY)

@@ -6,9 +6,9 @@
 # (readelf -l): nothing is loaded before it runs. A Windows one is when it
 # imports no DLL of the MinGW runtime (objdump -p), only the system's own.
 # TEST_PROGRAM_DIR points this check at another copy, as it does the cases
-# (program.cmake).
+# (program_under_test.cmake).
 cmake_minimum_required(VERSION 3.20...3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/program.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/program_under_test.cmake)
 
 if(FORMAT STREQUAL "elf")
   set(command "${TOOL}" --program-headers --wide "${PROGRAM}")

@@ -7,7 +7,7 @@
 # ends, tabs, NULs and other bytes that do not print spelled out.
 #
 # TEST_PROGRAM_DIR points the case at another copy of the program, such as an
-# installed one (program.cmake).
+# installed one (program_under_test.cmake).
 cmake_minimum_required(VERSION 3.20...3.25)
 
 # What an earlier run of the case wrote goes first, so that the case's
@@ -15,7 +15,7 @@ cmake_minimum_required(VERSION 3.20...3.25)
 # on.
 file(REMOVE "${CASE}/got-stdout" "${CASE}/got-stderr")
 
-include(${CMAKE_CURRENT_LIST_DIR}/program.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/program_under_test.cmake)
 
 # Quote the bytes given in hex and spell out those that do not print.
 function(visible out hex)

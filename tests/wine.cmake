@@ -16,6 +16,7 @@ endif()
 # prints none, and one that fails in wine says why on the case's standard
 # error, which the runner shows.
 set(wine_environment WINEPREFIX=${CMAKE_CURRENT_BINARY_DIR}/wineprefix WINEDEBUG=-all,err+all)
+set(wine_fixture wine)
 
 # A server left running in the prefix (by an earlier run that was cut short,
 # or by `ctest -R wine.start`) is stopped first: `wineserver -p` would refuse

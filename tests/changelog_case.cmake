@@ -1,5 +1,5 @@
 # Runs one case of the changelog converter:
-#   cmake -DCONVERTER=<packaging/changelog.cmake> -DCASE=<dir> -P changelog.cmake
+#   cmake -DCONVERTER=<packaging/changelog.cmake> -DCASE=<dir> -P changelog_case.cmake
 #
 # <dir> holds CHANGELOG.md, the maintainer, and what the converter must give:
 # the Debian changelog (expected) and, where the case gives one, the RPM

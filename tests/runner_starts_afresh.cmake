@@ -1,5 +1,5 @@
 # The runner's own check that a run starts afresh:
-#   cmake -DRUNNER=<run.cmake> -DCASE=<dir> -P afresh.cmake
+#   cmake -DRUNNER=<run.cmake> -DCASE=<dir> -P runner_starts_afresh.cmake
 #
 # Makes in <dir> a case whose program does not exist, with the output an
 # earlier run of it left, and has the runner run it. The runner must fail

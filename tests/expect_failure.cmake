@@ -1,6 +1,6 @@
 # Runs a check that must fail, such as the runner on a case the program does
 # not meet:
-#   cmake -DEXPECT=<file> -P fails.cmake -- <command> [<arg>...]
+#   cmake -DEXPECT=<file> -P expect_failure.cmake -- <command> [<arg>...]
 #
 # Passes only when the command exits with a status other than 0 and what it
 # prints (standard output and standard error together) holds the text in
