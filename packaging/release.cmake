@@ -1,11 +1,10 @@
 # Makes a release: `cmake -P packaging/release.cmake` from the project's root,
 # on a clean committed tree. Each release target, a package preset in
-# CMakePresets.json, is built from nothing, tested and packaged by its
-# workflow preset; the source tarball holds the tracked files. All of it, and
-# a SHA256SUMS of it, lands in dist/<version>/.
+# CMakePresets.json, is built from nothing, tested, packaged, and its packages
+# tested, by its workflow preset; the source tarball holds the tracked files.
+# All of it, and a SHA256SUMS of it, lands in dist/<version>/.
 cmake_minimum_required(VERSION 3.25)
 get_filename_component(root "${CMAKE_CURRENT_LIST_DIR}" DIRECTORY)
-set(project revdigits-modsucc)
 
 # run(<what> <command>...): runs the command in the project's root; any
 # status but 0 stops the release.
@@ -38,17 +37,32 @@ elseif(changes)
                       "commit these changes, or remove them, first:\n  ${changes}")
 endif()
 
-# The version and the date of the newest release, read from CHANGELOG.md as
-# the build reads them (changelog.cmake).
-run("reading CHANGELOG.md" "${CMAKE_COMMAND}" -DCHANGELOG=${root}/CHANGELOG.md
-    -DFACTS=${root}/dist/release.cmake -P ${CMAKE_CURRENT_LIST_DIR}/changelog.cmake)
-include("${root}/dist/release.cmake")
-file(REMOVE "${root}/dist/release.cmake")
-set(version ${release_version})
+# The release targets are the package presets in CMakePresets.json. Each is
+# configured first, in a build tree made anew (build-<preset>, the binaryDir
+# of the presets' base), so that a missing tool, or a host that cannot build a
+# target (the amd64 preset needs an amd64 host), stops the release before
+# anything is built.
+file(READ "${root}/CMakePresets.json" presets)
+string(JSON count LENGTH "${presets}" packagePresets)
+math(EXPR last "${count} - 1")
+set(targets "")
+foreach(i RANGE ${last})
+  string(JSON preset GET "${presets}" packagePresets ${i} name)
+  list(APPEND targets ${preset})
+  file(REMOVE_RECURSE "${root}/build-${preset}")
+  run("configuring ${preset}" "${CMAKE_COMMAND}" --preset ${preset})
+endforeach()
 
-# Everything in the release is dated SOURCE_DATE_EPOCH, passed on to the
-# builds and to cpack.
+# The version and the date of the newest release, as the builds read them
+# from CHANGELOG.md. Everything in the release is dated SOURCE_DATE_EPOCH,
+# passed on to the builds and to cpack.
+list(GET targets 0 first)
+include("${root}/build-${first}/changelog-facts.cmake")
+load_cache("${root}/build-${first}" READ_WITH_PREFIX "" CMAKE_PROJECT_NAME)
+set(project ${CMAKE_PROJECT_NAME})
+set(version ${release_version})
 include(${CMAKE_CURRENT_LIST_DIR}/source-date-epoch.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/reproducible-tar.cmake)
 use_source_date_epoch(${release_epoch})
 set(epoch $ENV{SOURCE_DATE_EPOCH})
 
@@ -57,81 +71,45 @@ set(epoch $ENV{SOURCE_DATE_EPOCH})
 set(dist "${root}/dist/${version}")
 file(REMOVE_RECURSE "${dist}")
 
-# Each release target's workflow, in a build tree made anew (build-<preset>,
-# the binaryDir of the presets' base).
-file(READ "${root}/CMakePresets.json" presets)
-string(JSON count LENGTH "${presets}" packagePresets)
-math(EXPR last "${count} - 1")
-set(builds "")
-foreach(i RANGE ${last})
-  string(JSON preset GET "${presets}" packagePresets ${i} name)
-  file(REMOVE_RECURSE "${root}/build-${preset}")
+# Each release target's workflow: built, tested, packaged, and the packages
+# tested (the tests labelled package, which fail on a package not made).
+foreach(preset IN LISTS targets)
   run("the ${preset} workflow" "${CMAKE_COMMAND}" --workflow --preset ${preset})
-  list(APPEND builds "${root}/build-${preset}")
 endforeach()
 
 file(MAKE_DIRECTORY "${dist}")
 
 # The source tarball: the tracked files, copied out of git's index, which on
-# a clean tree is what is committed, under <project>-<version>/, with the
-# same bytes from every build: names sorted, owned by 0, dated the epoch,
-# 0755 for directories and executable files and 0644 for the rest.
+# a clean tree is what is committed, under <project>-<version>/.
 set(source ${project}-${version})
 set(staging "${root}/build-source")
 file(REMOVE_RECURSE "${staging}")
 run("copying the tracked files" "${GIT}" checkout-index --all "--prefix=${staging}/${source}/")
-execute_process(COMMAND tar --create --file=- --format=gnu --sort=name --owner=0 --group=0 --numeric-owner
-                            --mtime=@${epoch} --mode=a=rX,u+w --directory=${staging} ${source}
-                COMMAND gzip -9n
-                OUTPUT_FILE "${dist}/${source}.tar.gz" RESULTS_VARIABLE statuses)
-if(NOT statuses STREQUAL "0;0")
-  message(FATAL_ERROR "making the source tarball failed: tar, gzip: ${statuses}")
-endif()
+reproducible_tar_gz("${dist}/${source}.tar.gz" "${staging}" ${source})
 file(REMOVE_RECURSE "${staging}")
 
-# The packages a release holds. Every one must have been made, and every
-# package made must be one of these: a new kind of package is a line here.
-set(packages "")
-foreach(arch amd64:x86_64 arm64:aarch64 armhf:armv7hl i386:i686) # Debian's name:RPM's
-  string(REPLACE ":" ";" arch ${arch})
-  list(GET arch 0 debian)
-  list(GET arch 1 rpm)
-  list(APPEND packages ${project}_${version}_${debian}.deb ${project}-${version}-Linux-${debian}.tar.gz
-                       ${project}-${version}-1.${rpm}.rpm)
-endforeach()
-list(APPEND packages ${project}-${version}-win64.zip)
-
+# The packages: those each build tree lists in packages.txt (written when it
+# was configured, packaging/package.cmake). A package made that no tree
+# lists, or listed twice, stops the release.
 set(collected "")
 set(unexpected "")
-foreach(build IN LISTS builds)
-  file(GLOB made LIST_DIRECTORIES false "${build}/${project}[-_]*")
-  foreach(package IN LISTS made)
-    get_filename_component(name "${package}" NAME)
-    if(name IN_LIST packages AND NOT name IN_LIST collected)
-      file(COPY "${package}" DESTINATION "${dist}")
+foreach(preset IN LISTS targets)
+  set(build "${root}/build-${preset}")
+  file(STRINGS "${build}/packages.txt" listed)
+  file(GLOB made LIST_DIRECTORIES false RELATIVE "${build}" "${build}/${project}[-_]*")
+  foreach(name IN LISTS made)
+    if(name IN_LIST listed AND NOT name IN_LIST collected)
+      file(COPY "${build}/${name}" DESTINATION "${dist}")
       list(APPEND collected ${name})
     else()
-      list(APPEND unexpected "${package}")
+      list(APPEND unexpected "${build}/${name}")
     endif()
   endforeach()
 endforeach()
-set(missing "")
-foreach(name IN LISTS packages)
-  if(NOT name IN_LIST collected)
-    list(APPEND missing ${name})
-  endif()
-endforeach()
-set(report "")
-if(missing)
-  list(JOIN missing "\n  " missing)
-  string(APPEND report "\nNot made:\n  ${missing}")
-endif()
 if(unexpected)
   list(JOIN unexpected "\n  " unexpected)
-  string(APPEND report "\nMade, but not in the list (or made twice):\n  ${unexpected}")
-endif()
-if(report)
-  message(FATAL_ERROR "The packages made are not those a release holds.${report}")
+  file(REMOVE_RECURSE "${dist}")
+  message(FATAL_ERROR "Made, but not in a build tree's packages.txt (or made twice):\n  ${unexpected}")
 endif()
 
 # One SHA256SUMS, in sha256sum's format, of every other file in the release.
