@@ -94,6 +94,9 @@ test_case(stand_in  reports_wrong_status              ""          "[a]\n"    ARG
           MISMATCH "exit status: expected 0, got 1\n")
 test_case(stand_in  reports_unexpected_stderr         "oops"      ""
           MISMATCH "stderr:\n  expected \"\"\n  got      \"oops\"\n")
+# The stand-in copies all its input to standard error and so leaves none unread.
+test_case(stand_in  reports_wrong_bytes_left_unread   "x"         ""  STDERR "x"  UNREAD "x"
+          MISMATCH "unread:\n  expected \"x\"\n  got      \"\"\n")
 # Where TEST_PROGRAM_DIR points here, revdigits is a copy of modsucc.
 test_case(revdigits runs_the_copy_in_TEST_PROGRAM_DIR ""          " 4 3 2"
           ENVIRONMENT TEST_PROGRAM_DIR=${wrong_programs}
