@@ -41,6 +41,12 @@ test_case(modsucc   one_below_int_min_reads_int_min   "-2147483649"     "-1")
 test_case(modsucc   far_too_small_reads_int_min       "-99999999999999999999999" "-1")
 test_case(modsucc   ignores_arguments                 "5"               "6"  ARGS 9 --help)
 
+# From a regular file, what follows the number is left to the next reader of
+# the file. The Windows C runtime takes the whole file into its buffer and
+# leaves none of it (measured under wine).
+test_case(modsucc   leaves_the_rest_of_a_file_unread  "12abc\nnext\n"   "6"
+          UNREAD "abc\nnext\n" WINDOWS_UNREAD "")
+
 # These read as 0 and so write 1, as a program that reads no number at all
 # would: they catch a reader that takes something in them for a number, or
 # that stops on them with an error.
