@@ -8,15 +8,15 @@
 # revdigits, is the floor, so that the rows against it show what C++ itself
 # adds to start-up.
 #
-#   bench/run.sh [build directory, default build]
+#   bench/run.sh
 #
-# The dynamic build goes in <build directory>-dynamic. The table it prints is
-# the one HACKING.md shows. A benchmark, not a test: it prints numbers and
-# judges none of them. It installs nothing; a tool that is missing is named,
+# Both builds are made in a temporary folder, removed at the end, so that the
+# README's build/ is left as it was, tests and all. The table it prints is the
+# one HACKING.md shows. A benchmark, not a test: it prints numbers and judges
+# none of them. It installs nothing; a tool that is missing is named,
 # and it stops.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build}
 
 missing=()
 for tool in hyperfine valgrind cc cmake; do
@@ -36,8 +36,8 @@ build() {
     cmake --build "$1" >/dev/null
     cmake --install "$1" --strip --prefix "$2" >/dev/null
 }
-build "$build" "$work/static" -DLINK_STATICALLY=ON
-build "$build-dynamic" "$work/dynamic" -DLINK_STATICALLY=OFF
+build "$work/build-static" "$work/static" -DLINK_STATICALLY=ON
+build "$work/build-dynamic" "$work/dynamic" -DLINK_STATICALLY=OFF
 cc -O2 -static -o "$work/floor" bench/floor.c
 printf '12\n' >"$work/input"
 cd "$work"

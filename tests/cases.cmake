@@ -41,6 +41,12 @@ test_case(modsucc   one_below_int_min_reads_int_min   "-2147483649"     "-1")
 test_case(modsucc   far_too_small_reads_int_min       "-99999999999999999999999" "-1")
 test_case(modsucc   ignores_arguments                 "5"               "6"  ARGS 9 --help)
 
+# From a regular file, what follows the number is left to the next reader of
+# the file. The Windows C runtime takes the whole file into its buffer and
+# leaves none of it (measured under wine).
+test_case(modsucc   leaves_the_rest_of_a_file_unread  "12abc\nnext\n"   "6"
+          UNREAD "abc\nnext\n" WINDOWS_UNREAD "")
+
 # These read as 0 and so write 1, as a program that reads no number at all
 # would: they catch a reader that takes something in them for a number, or
 # that stops on them with an error.
@@ -94,6 +100,9 @@ test_case(stand_in  reports_wrong_status              ""          "[a]\n"    ARG
           MISMATCH "exit status: expected 0, got 1\n")
 test_case(stand_in  reports_unexpected_stderr         "oops"      ""
           MISMATCH "stderr:\n  expected \"\"\n  got      \"oops\"\n")
+# The stand-in copies all its input to standard error and so leaves none unread.
+test_case(stand_in  reports_wrong_bytes_left_unread   "x"         ""  STDERR "x"  UNREAD "x"
+          MISMATCH "unread:\n  expected \"x\"\n  got      \"\"\n")
 # Where TEST_PROGRAM_DIR points here, revdigits is a copy of modsucc.
 test_case(revdigits runs_the_copy_in_TEST_PROGRAM_DIR ""          " 4 3 2"
           ENVIRONMENT TEST_PROGRAM_DIR=${wrong_programs}

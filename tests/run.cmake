@@ -1,10 +1,13 @@
 # Runs one case: cmake -DPROGRAM=<exe> -DCASE=<dir> -DARGS=<list> -DSTATUS=<n>
-#   -DREDIRECT=<sh redirection or empty> -DLAUNCHER=<list or empty> -P run.cmake
+#   -DREDIRECT=<sh redirection or empty> -DUNREAD=<ON or OFF>
+#   -DLAUNCHER=<list or empty> -P run.cmake
 #
 # <dir> holds the case's bytes: stdin, stdout and stderr (the last two as
-# expected). The program's exit status, standard output and standard error
-# must all match byte for byte; on a mismatch every stream is shown with line
-# ends, tabs, NULs and other bytes that do not print spelled out.
+# expected), and unread, what the program must leave unread of stdin when
+# UNREAD is ON. The program's exit status, standard output and standard error
+# (and what it left unread) must all match byte for byte; on a mismatch every
+# stream is shown with line ends, tabs, NULs and other bytes that do not print
+# spelled out.
 #
 # TEST_PROGRAM_DIR points the case at another copy of the program, such as an
 # installed one (program_under_test.cmake).
@@ -13,7 +16,7 @@ cmake_minimum_required(VERSION 3.20...3.25)
 # What an earlier run of the case wrote goes first, so that the case's
 # directory never holds output that this run did not write, whatever it stops
 # on.
-file(REMOVE "${CASE}/got-stdout" "${CASE}/got-stderr")
+file(REMOVE "${CASE}/got-stdout" "${CASE}/got-stderr" "${CASE}/got-unread")
 
 include(${CMAKE_CURRENT_LIST_DIR}/program_under_test.cmake)
 
@@ -49,7 +52,11 @@ endfunction()
 
 # The output goes to files and is read back in hex: read into a variable,
 # CMake would drop NULs and the CR of each CR LF.
-foreach(stream stdin stdout stderr)
+set(streams stdout stderr)
+if(UNREAD)
+  list(APPEND streams unread)
+endif()
+foreach(stream stdin ${streams})
   file(READ "${CASE}/${stream}" want_${stream} HEX)
 endforeach()
 
@@ -58,6 +65,12 @@ if(REDIRECT)
   # A standard stream that is full or closed is set up by the shell, the one
   # tool that can hand a program a closed descriptor.
   set(command sh -c "exec \"$@\" ${REDIRECT}" sh ${command})
+endif()
+if(UNREAD)
+  # What the program left unread is what cat, run on the same open file as
+  # the shell exits after the program, reads: the two share its offset.
+  set(command sh -c "left=$1 && shift && trap 'cat >\"$left\"' EXIT && \"$@\""
+      sh "${CASE}/got-unread" ${command})
 endif()
 
 execute_process(COMMAND ${command}
@@ -70,7 +83,7 @@ set(report "")
 if(NOT got_status STREQUAL STATUS)
   string(APPEND report "exit status: expected ${STATUS}, got ${got_status}\n")
 endif()
-foreach(stream stdout stderr)
+foreach(stream ${streams})
   file(READ "${CASE}/got-${stream}" got_${stream} HEX)
   if(NOT got_${stream} STREQUAL want_${stream})
     visible(want "${want_${stream}}")
