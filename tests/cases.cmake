@@ -172,3 +172,11 @@ changelog_case(refuses_a_file_with_no_release "${jane}" "# Changes\n\nNothing ye
 changelog_case(refuses_a_line_too_long_for_debian "${jane}"
   "${one}- 345678901234567890123456789012345678901234567890123456789012345678901234567890\n"
   "CHANGELOG.md:4: this line is 82 columns in Debian's changelog, over 80: wrap it")
+
+# The expected-failure wrapper's own cases, expect_failure.<behaviour>:
+# expect_failure_case(<behaviour> <whether the check fails> <what it says>
+# <the report the wrapper is told to expect>). The wrapper must fail each.
+#                   behaviour                           fails  says            report
+expect_failure_case(refuses_a_check_that_passes          OFF   "one\ntwo\n"    "one\ntwo\n")
+expect_failure_case(refuses_a_failure_saying_otherwise   ON    "three\n"       "one\ntwo\n")
+expect_failure_case(refuses_only_the_first_line          ON    "one\n"         "one\ntwo\n")
