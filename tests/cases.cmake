@@ -101,7 +101,8 @@ test_case(revdigits runs_the_copy_in_TEST_PROGRAM_DIR ""          " 4 3 2"
 
 # The changelog converter's cases, changelog.<behaviour>: changelog_case(
 # <behaviour> <maintainer> <CHANGELOG.md> <the Debian changelog, or the line
-# of the error> [RPM <the RPM %changelog>]).
+# of the error> [RPM <the RPM %changelog>] [FACTS <the facts for the build>]
+# [MISMATCH <changelog_case.cmake's report>]).
 set(jane "Jane Doe <jane@example.org>")
 set(jane_2024_02_29 "\n -- Jane Doe <jane@example.org>  Thu, 29 Feb 2024 00:00:00 +0000\n")
 
@@ -126,7 +127,8 @@ changelog_case(keeps_text_as_written "${jane}"
 changelog_case(signs_each_release_on_its_date "${jane}"
   "## 2.0.0 (2024-02-29)\n\n- two\n\n## 1.10.0 (2000-02-29)\n\n- one\n"
   "pkg (2.0.0) unstable; urgency=medium\n\n  * two\n${jane_2024_02_29}\npkg (1.10.0) unstable; urgency=medium\n\n  * one\n\n -- ${jane}  Tue, 29 Feb 2000 00:00:00 +0000\n"
-  RPM "* Thu Feb 29 2024 ${jane} - 2.0.0-1\n- two\n\n* Tue Feb 29 2000 ${jane} - 1.10.0-1\n- one\n")
+  RPM "* Thu Feb 29 2024 ${jane} - 2.0.0-1\n- two\n\n* Tue Feb 29 2000 ${jane} - 1.10.0-1\n- one\n"
+  FACTS "set(release_version 2.0.0)\nset(release_date 2024-02-29)\nset(release_epoch 1709164800)\n")
 changelog_case(signs_without_an_address_under_invalid "Someone"
   "## 1.0.0 (2024-02-29)\n\n- first\n"
   "pkg (1.0.0) unstable; urgency=medium\n\n  * first\n\n -- Someone <nobody@example.invalid>  Thu, 29 Feb 2024 00:00:00 +0000\n")
@@ -180,3 +182,17 @@ changelog_case(refuses_a_line_too_long_for_debian "${jane}"
 expect_failure_case(refuses_a_check_that_passes          OFF   "one\ntwo\n"    "one\ntwo\n")
 expect_failure_case(refuses_a_failure_saying_otherwise   ON    "three\n"       "one\ntwo\n")
 expect_failure_case(refuses_only_the_first_line          ON    "one\n"         "one\ntwo\n")
+
+# changelog_case.cmake's own cases: each expects what the converter does not
+# do, and passes only when changelog_case.cmake fails it with that report.
+changelog_case(reports_a_wrong_rpm_changelog "${jane}" "${one}"
+  "pkg (1.0.0) unstable; urgency=medium\n\n  * first\n${jane_2024_02_29}"
+  RPM "* Thu Feb 29 2024 ${jane} - 1.0.0-1\n- second\n"
+  MISMATCH "got-rpm: expected:\n* Thu Feb 29 2024 ${jane} - 1.0.0-1\n- second\n\ngot:\n* Thu Feb 29 2024 ${jane} - 1.0.0-1\n- first\n")
+changelog_case(reports_wrong_facts "${jane}" "${one}"
+  "pkg (1.0.0) unstable; urgency=medium\n\n  * first\n${jane_2024_02_29}"
+  FACTS "set(release_version 1.0.0)\nset(release_date 2024-02-29)\nset(release_epoch 1709251200)\n"
+  MISMATCH "got-facts: expected:\nset(release_version 1.0.0)\nset(release_date 2024-02-29)\nset(release_epoch 1709251200)\n\ngot:\nset(release_version 1.0.0)\nset(release_date 2024-02-29)\nset(release_epoch 1709164800)\n")
+changelog_case(reports_a_wrong_refusal "${jane}" "${one}- two \n"
+  "CHANGELOG.md:3: a tab: indent with spaces"
+  MISMATCH "expected the converter to fail with\n  CHANGELOG.md:3: a tab: indent with spaces\ngot status 1, and on standard error:\nCHANGELOG.md:4: white space at the end of the line\n")
