@@ -129,6 +129,14 @@ changelog_case(signs_each_release_on_its_date "${jane}"
   "pkg (2.0.0) unstable; urgency=medium\n\n  * two\n${jane_2024_02_29}\npkg (1.10.0) unstable; urgency=medium\n\n  * one\n\n -- ${jane}  Tue, 29 Feb 2000 00:00:00 +0000\n"
   RPM "* Thu Feb 29 2024 ${jane} - 2.0.0-1\n- two\n\n* Tue Feb 29 2000 ${jane} - 1.10.0-1\n- one\n"
   FACTS "set(release_version 2.0.0)\nset(release_date 2024-02-29)\nset(release_epoch 1709164800)\n")
+changelog_case(compares_versions_number_by_number "${jane}"
+  "## 1.10.0 (2024-02-29)\n\n- ten\n\n## 1.9.0 (2024-01-01)\n\n- nine\n"
+  "pkg (1.10.0) unstable; urgency=medium\n\n  * ten\n${jane_2024_02_29}\npkg (1.9.0) unstable; urgency=medium\n\n  * nine\n\n -- ${jane}  Mon, 01 Jan 2024 00:00:00 +0000\n")
+# The text of each item starts in column 3 and its digits count the columns:
+# in Debian's changelog "  * " puts it two columns further on.
+changelog_case(keeps_a_line_of_80_columns_in_debian "${jane}"
+  "## 1.0.0 (2024-02-29)\n\n- 3456789012345678901234567890123456789012345678901234567890123456789012345678\n"
+  "pkg (1.0.0) unstable; urgency=medium\n\n  * 3456789012345678901234567890123456789012345678901234567890123456789012345678\n${jane_2024_02_29}")
 changelog_case(signs_without_an_address_under_invalid "Someone"
   "## 1.0.0 (2024-02-29)\n\n- first\n"
   "pkg (1.0.0) unstable; urgency=medium\n\n  * first\n\n -- Someone <nobody@example.invalid>  Thu, 29 Feb 2024 00:00:00 +0000\n")
@@ -141,6 +149,8 @@ changelog_case(refuses_a_plus_item "${jane}" "${one}+ two\n" "CHANGELOG.md:4: ${
 changelog_case(refuses_prose_in_a_release "${jane}" "${one}\nA paragraph.\n" "CHANGELOG.md:5: ${not_an_item}")
 changelog_case(refuses_an_unindented_continuation "${jane}" "${one}more of first\n" "CHANGELOG.md:4: ${not_an_item}")
 changelog_case(refuses_a_continuation_after_a_blank_line "${jane}" "${one}\n  more of first\n" "CHANGELOG.md:5: ${not_an_item}")
+changelog_case(refuses_a_nested_item_with_no_item_above "${jane}" "## 1.0.0 (2024-02-29)\n\n  - within\n"
+  "CHANGELOG.md:3: ${not_an_item}")
 changelog_case(refuses_a_fourth_level_heading "${jane}" "${one}#### Four\n" "CHANGELOG.md:4: ${not_an_item}")
 changelog_case(refuses_a_tab "${jane}" "${one}-\ttwo\n" "CHANGELOG.md:4: a tab: indent with spaces")
 changelog_case(refuses_trailing_white_space "${jane}" "${one}- two \n"
@@ -151,8 +161,12 @@ changelog_case(refuses_a_heading_not_a_release "${jane}" "## Unreleased\n\n- nex
   "CHANGELOG.md:1: a release heading is \"## <major>.<minor>.<patch> (<yyyy-mm-dd>)\"")
 changelog_case(refuses_a_two_part_version "${jane}" "## 1.0 (2024-02-29)\n\n- first\n"
   "CHANGELOG.md:1: a release heading is \"## <major>.<minor>.<patch> (<yyyy-mm-dd>)\"")
+changelog_case(refuses_month_00 "${jane}" "## 1.0.0 (2024-00-10)\n\n- first\n"
+  "CHANGELOG.md:1: 00 is not a month")
 changelog_case(refuses_month_13 "${jane}" "## 1.0.0 (2024-13-01)\n\n- first\n"
   "CHANGELOG.md:1: 13 is not a month")
+changelog_case(refuses_day_00 "${jane}" "## 1.0.0 (2024-03-00)\n\n- first\n"
+  "CHANGELOG.md:1: 2024-03-00 is not a date from 1970 on")
 changelog_case(refuses_february_30 "${jane}" "## 1.0.0 (2027-02-30)\n\n- first\n"
   "CHANGELOG.md:1: 2027-02-30 is not a date from 1970 on")
 changelog_case(refuses_february_29_outside_a_leap_year "${jane}" "## 1.0.0 (2100-02-29)\n\n- first\n"
@@ -171,6 +185,9 @@ changelog_case(refuses_a_group_with_no_items "${jane}" "## 1.0.0 (2024-02-29)\n\
   "CHANGELOG.md:3: the last release has no items")
 changelog_case(refuses_a_file_with_no_release "${jane}" "# Changes\n\nNothing yet.\n"
   "CHANGELOG.md:3: no release heading (\"## <version> (<yyyy-mm-dd>)\")")
+changelog_case(refuses_a_line_of_81_columns_in_debian "${jane}"
+  "${one}- 34567890123456789012345678901234567890123456789012345678901234567890123456789\n"
+  "CHANGELOG.md:4: this line is 81 columns in Debian's changelog, over 80: wrap it")
 changelog_case(refuses_a_line_too_long_for_debian "${jane}"
   "${one}- 345678901234567890123456789012345678901234567890123456789012345678901234567890\n"
   "CHANGELOG.md:4: this line is 82 columns in Debian's changelog, over 80: wrap it")
