@@ -182,7 +182,20 @@ changelog_case(refuses_the_same_version_twice "${jane}" "${one}\n## 1.0.0 (2024-
 changelog_case(refuses_a_release_with_no_items "${jane}" "## 1.1.0 (2024-03-01)\n\n${one}"
   "CHANGELOG.md:3: the release above has no items")
 changelog_case(refuses_a_group_with_no_items "${jane}" "## 1.0.0 (2024-02-29)\n\n### Fixed\n"
-  "CHANGELOG.md:3: the last release has no items")
+  "CHANGELOG.md:3: the last group has no items")
+changelog_case(refuses_a_group_with_no_items_before_a_release "${jane}" "## 1.1.0 (2024-03-01)\n\n- x\n\n### Fixed\n${one}"
+  "CHANGELOG.md:6: the group above has no items")
+changelog_case(refuses_a_group_with_no_items_before_a_group "${jane}" "## 1.0.0 (2024-02-29)\n\n### Fixed\n### Added\n\n- x\n"
+  "CHANGELOG.md:4: the group above has no items")
+changelog_case(refuses_a_group_with_no_items_and_a_blank_line_before_a_release "${jane}"
+  "## 1.1.0 (2024-03-01)\n\n- x\n\n### Fixed\n\n${one}"
+  "CHANGELOG.md:7: the group above has no items")
+changelog_case(refuses_a_group_with_no_items_and_a_blank_line_before_a_group "${jane}"
+  "## 1.0.0 (2024-02-29)\n\n### Fixed\n\n### Added\n\n- x\n"
+  "CHANGELOG.md:5: the group above has no items")
+changelog_case(refuses_a_group_with_no_items_and_a_blank_line_at_the_end "${jane}"
+  "## 1.0.0 (2024-02-29)\n\n### Fixed\n\n"
+  "CHANGELOG.md:4: the last group has no items")
 changelog_case(refuses_a_file_with_no_release "${jane}" "# Changes\n\nNothing yet.\n"
   "CHANGELOG.md:3: no release heading (\"## <version> (<yyyy-mm-dd>)\")")
 changelog_case(refuses_a_line_of_81_columns_in_debian "${jane}"
