@@ -98,6 +98,14 @@ test_case(stand_in  reports_unexpected_stderr         "oops"      ""
 test_case(revdigits runs_the_copy_in_TEST_PROGRAM_DIR ""          " 4 3 2"
           ENVIRONMENT TEST_PROGRAM_DIR=${wrong_programs}
           MISMATCH "stdout:\n  expected \" 4 3 2\"\n  got      \"1\"\n")
+# A TEST_PROGRAM_DIR that is not there, or that lacks the program, fails the
+# case: it never falls back on the program built.
+test_case(revdigits needs_TEST_PROGRAM_DIR_to_exist     ""          " 4 3 2"
+          ENVIRONMENT TEST_PROGRAM_DIR=${wrong_programs}/no-such-directory
+          MISMATCH "no program to test: TEST_PROGRAM_DIR names ${wrong_programs}/no-such-directory, which is not a directory\n")
+test_case(modsucc   needs_the_program_in_TEST_PROGRAM_DIR "5"         "6"
+          ENVIRONMENT TEST_PROGRAM_DIR=${wrong_programs}
+          MISMATCH "no program to test: TEST_PROGRAM_DIR names ${wrong_programs}, which holds no modsucc${CMAKE_EXECUTABLE_SUFFIX}\n")
 
 # The changelog converter's cases, changelog.<behaviour>: changelog_case(
 # <behaviour> <maintainer> <CHANGELOG.md> <the Debian changelog, or the line
