@@ -84,6 +84,10 @@ test_case(stand_in  passes_arguments_whole            ""          "[a b]\n[-x]\n
 test_case(stand_in  passes_standard_input             "x y\n\tz"  ""  STDERR "x y\n\tz")
 test_case(stand_in  passes_all_through_a_redirection  "x"         "[a b]\nx"
           ARGS "a b" STATUS 1 REDIRECT "2>&1")
+# The launcher's words reach the runner whole too: here "cmake -E env" comes
+# before the build's own launcher, if it has one.
+test_case(stand_in  passes_the_launcher_whole         ""          "[a]\n"  ARGS a STATUS 1
+          LAUNCHER ${CMAKE_COMMAND} -E env ${launcher})
 test_case(stand_in  reports_wrong_byte                ""          "[a c]\n"  ARGS "a b" STATUS 1
           MISMATCH "stdout:\n  expected \"[a c]\\n\"\n  got      \"[a b]\\n\"\n")
 test_case(stand_in  reports_line_end_not_expected     ""          "[a]"      ARGS a STATUS 1
