@@ -98,6 +98,13 @@ test_case(stand_in  reports_wrong_status              ""          "[a]\n"    ARG
           MISMATCH "exit status: expected 0, got 1\n")
 test_case(stand_in  reports_unexpected_stderr         "oops"      ""
           MISMATCH "stderr:\n  expected \"\"\n  got      \"oops\"\n")
+# Under valgrind, a stand-in that loses memory writes what it always does,
+# but valgrind fails it with the status it was told to: the case passes only
+# when the runner reports that status, not the stand-in's own.
+if(DEFINED valgrind_status)
+  test_case(stand_in runs_under_valgrind              ""          "[--leak]\n" ARGS --leak STATUS 1
+            MISMATCH "exit status: expected 1, got ${valgrind_status}\n")
+endif()
 # Where TEST_PROGRAM_DIR points here, revdigits is a copy of modsucc.
 test_case(revdigits runs_the_copy_in_TEST_PROGRAM_DIR ""          " 4 3 2"
           ENVIRONMENT TEST_PROGRAM_DIR=${wrong_programs}
