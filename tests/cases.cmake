@@ -105,6 +105,14 @@ if(DEFINED valgrind_status)
   test_case(stand_in runs_under_valgrind              ""          "[--leak]\n" ARGS --leak STATUS 1
             MISMATCH "exit status: expected 1, got ${valgrind_status}\n")
 endif()
+# In a cross build the emulator is what runs the programs: without it the
+# stand-in, built for another system, cannot run and writes nothing. (Where
+# the host's kernel hands such programs to qemu or wine itself, binfmt_misc,
+# it would run, and this case fails.)
+if(launcher_is_the_emulator)
+  test_case(stand_in runs_only_under_the_emulator     ""          "[a]\n"    ARGS a STATUS 1 LAUNCHER ""
+            MISMATCH "stdout:\n  expected \"[a]\\n\"\n  got      \"\"\n")
+endif()
 # Where TEST_PROGRAM_DIR points here, revdigits is a copy of modsucc.
 test_case(revdigits runs_the_copy_in_TEST_PROGRAM_DIR ""          " 4 3 2"
           ENVIRONMENT TEST_PROGRAM_DIR=${wrong_programs}
