@@ -13,6 +13,10 @@ string(ASCII 12 ff)
 #         program   behaviour                         stdin     stdout
 test_case(revdigits writes_digits_lowest_place_first  ""        " 4 3 2")
 test_case(revdigits ignores_arguments                 ""        " 4 3 2"  ARGS 5 -x --help)
+# Split on its way to the runner, the list of these arguments would leave
+# "z" to cmake, and the runner would refuse the case. (Split, the lists
+# with --help would have cmake print its usage and pass instead.)
+test_case(revdigits ignores_an_argument_with_a_space  ""        " 4 3 2"  ARGS "-x y" z)
 test_case(revdigits ignores_standard_input            "987\n"   " 4 3 2")
 
 #         program   behaviour                         stdin             stdout
