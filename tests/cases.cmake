@@ -109,11 +109,9 @@ if(DEFINED valgrind_status)
   test_case(stand_in runs_under_valgrind              ""          "[--leak]\n" ARGS --leak STATUS 1
             MISMATCH "exit status: expected 1, got ${valgrind_status}\n")
 endif()
-# In a cross build the emulator is what runs the programs: without it the
-# stand-in, built for another system, cannot run and writes nothing. (Where
-# the host's kernel hands such programs to qemu or wine itself, binfmt_misc,
-# it would run, and this case fails.)
-if(launcher_is_the_emulator)
+# In a cross build the emulator is what runs the programs: where the host
+# cannot run them itself, the stand-in run without it writes nothing.
+if(only_the_emulator_runs_programs)
   test_case(stand_in runs_only_under_the_emulator     ""          "[a]\n"    ARGS a STATUS 1 LAUNCHER ""
             MISMATCH "stdout:\n  expected \"[a]\\n\"\n  got      \"\"\n")
 endif()
