@@ -13,6 +13,10 @@ string(ASCII 12 ff)
 #         program   behaviour                         stdin     stdout
 test_case(revdigits writes_digits_lowest_place_first  ""        " 4 3 2")
 test_case(revdigits ignores_arguments                 ""        " 4 3 2"  ARGS 5 -x --help)
+# Split on its way to the runner, the list of these arguments would leave
+# "z" to cmake, and the runner would refuse the case. (Split, the lists
+# with --help would have cmake print its usage and pass instead.)
+test_case(revdigits ignores_an_argument_with_a_space  ""        " 4 3 2"  ARGS "-x y" z)
 test_case(revdigits ignores_standard_input            "987\n"   " 4 3 2")
 
 #         program   behaviour                         stdin             stdout
@@ -90,6 +94,10 @@ test_case(stand_in  passes_arguments_whole            ""          "[a b]\n[-x]\n
 test_case(stand_in  passes_standard_input             "x y\n\tz"  ""  STDERR "x y\n\tz")
 test_case(stand_in  passes_all_through_a_redirection  "x"         "[a b]\nx"
           ARGS "a b" STATUS 1 REDIRECT "2>&1")
+# The launcher's words reach the runner whole too: here "cmake -E env" comes
+# before the build's own launcher, if it has one.
+test_case(stand_in  passes_the_launcher_whole         ""          "[a]\n"  ARGS a STATUS 1
+          LAUNCHER ${CMAKE_COMMAND} -E env ${launcher})
 test_case(stand_in  reports_wrong_byte                ""          "[a c]\n"  ARGS "a b" STATUS 1
           MISMATCH "stdout:\n  expected \"[a c]\\n\"\n  got      \"[a b]\\n\"\n")
 test_case(stand_in  reports_line_end_not_expected     ""          "[a]"      ARGS a STATUS 1
@@ -103,14 +111,36 @@ test_case(stand_in  reports_unexpected_stderr         "oops"      ""
 # The stand-in copies all its input to standard error and so leaves none unread.
 test_case(stand_in  reports_wrong_bytes_left_unread   "x"         ""  STDERR "x"  UNREAD "x"
           MISMATCH "unread:\n  expected \"x\"\n  got      \"\"\n")
+# Under valgrind, a stand-in that loses memory writes what it always does,
+# but valgrind fails it with the status it was told to: the case passes only
+# when the runner reports that status, not the stand-in's own.
+if(DEFINED valgrind_status)
+  test_case(stand_in runs_under_valgrind              ""          "[--leak]\n" ARGS --leak STATUS 1
+            MISMATCH "exit status: expected 1, got ${valgrind_status}\n")
+endif()
+# In a cross build the emulator is what runs the programs: where the host
+# cannot run them itself, the stand-in run without it writes nothing.
+if(only_the_emulator_runs_programs)
+  test_case(stand_in runs_only_under_the_emulator     ""          "[a]\n"    ARGS a STATUS 1 LAUNCHER ""
+            MISMATCH "stdout:\n  expected \"[a]\\n\"\n  got      \"\"\n")
+endif()
 # Where TEST_PROGRAM_DIR points here, revdigits is a copy of modsucc.
 test_case(revdigits runs_the_copy_in_TEST_PROGRAM_DIR ""          " 4 3 2"
           ENVIRONMENT TEST_PROGRAM_DIR=${wrong_programs}
           MISMATCH "stdout:\n  expected \" 4 3 2\"\n  got      \"1\"\n")
+# A TEST_PROGRAM_DIR that is not there, or that lacks the program, fails the
+# case: it never falls back on the program built.
+test_case(revdigits needs_TEST_PROGRAM_DIR_to_exist     ""          " 4 3 2"
+          ENVIRONMENT TEST_PROGRAM_DIR=${wrong_programs}/no-such-directory
+          MISMATCH "no program to test: TEST_PROGRAM_DIR names ${wrong_programs}/no-such-directory, which is not a directory\n")
+test_case(modsucc   needs_the_program_in_TEST_PROGRAM_DIR "5"         "6"
+          ENVIRONMENT TEST_PROGRAM_DIR=${wrong_programs}
+          MISMATCH "no program to test: TEST_PROGRAM_DIR names ${wrong_programs}, which holds no modsucc${CMAKE_EXECUTABLE_SUFFIX}\n")
 
 # The changelog converter's cases, changelog.<behaviour>: changelog_case(
 # <behaviour> <maintainer> <CHANGELOG.md> <the Debian changelog, or the line
-# of the error> [RPM <the RPM %changelog>]).
+# of the error> [RPM <the RPM %changelog>] [FACTS <the facts for the build>]
+# [MISMATCH <changelog_case.cmake's report>]).
 set(jane "Jane Doe <jane@example.org>")
 set(jane_2024_02_29 "\n -- Jane Doe <jane@example.org>  Thu, 29 Feb 2024 00:00:00 +0000\n")
 
@@ -135,7 +165,16 @@ changelog_case(keeps_text_as_written "${jane}"
 changelog_case(signs_each_release_on_its_date "${jane}"
   "## 2.0.0 (2024-02-29)\n\n- two\n\n## 1.10.0 (2000-02-29)\n\n- one\n"
   "pkg (2.0.0) unstable; urgency=medium\n\n  * two\n${jane_2024_02_29}\npkg (1.10.0) unstable; urgency=medium\n\n  * one\n\n -- ${jane}  Tue, 29 Feb 2000 00:00:00 +0000\n"
-  RPM "* Thu Feb 29 2024 ${jane} - 2.0.0-1\n- two\n\n* Tue Feb 29 2000 ${jane} - 1.10.0-1\n- one\n")
+  RPM "* Thu Feb 29 2024 ${jane} - 2.0.0-1\n- two\n\n* Tue Feb 29 2000 ${jane} - 1.10.0-1\n- one\n"
+  FACTS "set(release_version 2.0.0)\nset(release_date 2024-02-29)\nset(release_epoch 1709164800)\n")
+changelog_case(compares_versions_number_by_number "${jane}"
+  "## 1.10.0 (2024-02-29)\n\n- ten\n\n## 1.9.0 (2024-01-01)\n\n- nine\n"
+  "pkg (1.10.0) unstable; urgency=medium\n\n  * ten\n${jane_2024_02_29}\npkg (1.9.0) unstable; urgency=medium\n\n  * nine\n\n -- ${jane}  Mon, 01 Jan 2024 00:00:00 +0000\n")
+# The text of each item starts in column 3 and its digits count the columns:
+# in Debian's changelog "  * " puts it two columns further on.
+changelog_case(keeps_a_line_of_80_columns_in_debian "${jane}"
+  "## 1.0.0 (2024-02-29)\n\n- 3456789012345678901234567890123456789012345678901234567890123456789012345678\n"
+  "pkg (1.0.0) unstable; urgency=medium\n\n  * 3456789012345678901234567890123456789012345678901234567890123456789012345678\n${jane_2024_02_29}")
 changelog_case(signs_without_an_address_under_invalid "Someone"
   "## 1.0.0 (2024-02-29)\n\n- first\n"
   "pkg (1.0.0) unstable; urgency=medium\n\n  * first\n\n -- Someone <nobody@example.invalid>  Thu, 29 Feb 2024 00:00:00 +0000\n")
@@ -148,6 +187,8 @@ changelog_case(refuses_a_plus_item "${jane}" "${one}+ two\n" "CHANGELOG.md:4: ${
 changelog_case(refuses_prose_in_a_release "${jane}" "${one}\nA paragraph.\n" "CHANGELOG.md:5: ${not_an_item}")
 changelog_case(refuses_an_unindented_continuation "${jane}" "${one}more of first\n" "CHANGELOG.md:4: ${not_an_item}")
 changelog_case(refuses_a_continuation_after_a_blank_line "${jane}" "${one}\n  more of first\n" "CHANGELOG.md:5: ${not_an_item}")
+changelog_case(refuses_a_nested_item_with_no_item_above "${jane}" "## 1.0.0 (2024-02-29)\n\n  - within\n"
+  "CHANGELOG.md:3: ${not_an_item}")
 changelog_case(refuses_a_fourth_level_heading "${jane}" "${one}#### Four\n" "CHANGELOG.md:4: ${not_an_item}")
 changelog_case(refuses_a_tab "${jane}" "${one}-\ttwo\n" "CHANGELOG.md:4: a tab: indent with spaces")
 changelog_case(refuses_trailing_white_space "${jane}" "${one}- two \n"
@@ -158,8 +199,12 @@ changelog_case(refuses_a_heading_not_a_release "${jane}" "## Unreleased\n\n- nex
   "CHANGELOG.md:1: a release heading is \"## <major>.<minor>.<patch> (<yyyy-mm-dd>)\"")
 changelog_case(refuses_a_two_part_version "${jane}" "## 1.0 (2024-02-29)\n\n- first\n"
   "CHANGELOG.md:1: a release heading is \"## <major>.<minor>.<patch> (<yyyy-mm-dd>)\"")
+changelog_case(refuses_month_00 "${jane}" "## 1.0.0 (2024-00-10)\n\n- first\n"
+  "CHANGELOG.md:1: 00 is not a month")
 changelog_case(refuses_month_13 "${jane}" "## 1.0.0 (2024-13-01)\n\n- first\n"
   "CHANGELOG.md:1: 13 is not a month")
+changelog_case(refuses_day_00 "${jane}" "## 1.0.0 (2024-03-00)\n\n- first\n"
+  "CHANGELOG.md:1: 2024-03-00 is not a date from 1970 on")
 changelog_case(refuses_february_30 "${jane}" "## 1.0.0 (2027-02-30)\n\n- first\n"
   "CHANGELOG.md:1: 2027-02-30 is not a date from 1970 on")
 changelog_case(refuses_february_29_outside_a_leap_year "${jane}" "## 1.0.0 (2100-02-29)\n\n- first\n"
@@ -175,9 +220,47 @@ changelog_case(refuses_the_same_version_twice "${jane}" "${one}\n## 1.0.0 (2024-
 changelog_case(refuses_a_release_with_no_items "${jane}" "## 1.1.0 (2024-03-01)\n\n${one}"
   "CHANGELOG.md:3: the release above has no items")
 changelog_case(refuses_a_group_with_no_items "${jane}" "## 1.0.0 (2024-02-29)\n\n### Fixed\n"
-  "CHANGELOG.md:3: the last release has no items")
+  "CHANGELOG.md:3: the last group has no items")
+changelog_case(refuses_a_group_with_no_items_before_a_release "${jane}" "## 1.1.0 (2024-03-01)\n\n- x\n\n### Fixed\n${one}"
+  "CHANGELOG.md:6: the group above has no items")
+changelog_case(refuses_a_group_with_no_items_before_a_group "${jane}" "## 1.0.0 (2024-02-29)\n\n### Fixed\n### Added\n\n- x\n"
+  "CHANGELOG.md:4: the group above has no items")
+changelog_case(refuses_a_group_with_no_items_and_a_blank_line_before_a_release "${jane}"
+  "## 1.1.0 (2024-03-01)\n\n- x\n\n### Fixed\n\n${one}"
+  "CHANGELOG.md:7: the group above has no items")
+changelog_case(refuses_a_group_with_no_items_and_a_blank_line_before_a_group "${jane}"
+  "## 1.0.0 (2024-02-29)\n\n### Fixed\n\n### Added\n\n- x\n"
+  "CHANGELOG.md:5: the group above has no items")
+changelog_case(refuses_a_group_with_no_items_and_a_blank_line_at_the_end "${jane}"
+  "## 1.0.0 (2024-02-29)\n\n### Fixed\n\n"
+  "CHANGELOG.md:4: the last group has no items")
 changelog_case(refuses_a_file_with_no_release "${jane}" "# Changes\n\nNothing yet.\n"
   "CHANGELOG.md:3: no release heading (\"## <version> (<yyyy-mm-dd>)\")")
+changelog_case(refuses_a_line_of_81_columns_in_debian "${jane}"
+  "${one}- 34567890123456789012345678901234567890123456789012345678901234567890123456789\n"
+  "CHANGELOG.md:4: this line is 81 columns in Debian's changelog, over 80: wrap it")
 changelog_case(refuses_a_line_too_long_for_debian "${jane}"
   "${one}- 345678901234567890123456789012345678901234567890123456789012345678901234567890\n"
   "CHANGELOG.md:4: this line is 82 columns in Debian's changelog, over 80: wrap it")
+
+# The expected-failure wrapper's own cases, expect_failure.<behaviour>:
+# expect_failure_case(<behaviour> <whether the check fails> <what it says>
+# <the report the wrapper is told to expect>). The wrapper must fail each.
+#                   behaviour                           fails  says            report
+expect_failure_case(refuses_a_check_that_passes          OFF   "one\ntwo\n"    "one\ntwo\n")
+expect_failure_case(refuses_a_failure_saying_otherwise   ON    "three\n"       "one\ntwo\n")
+expect_failure_case(refuses_only_the_first_line          ON    "one\n"         "one\ntwo\n")
+
+# changelog_case.cmake's own cases: each expects what the converter does not
+# do, and passes only when changelog_case.cmake fails it with that report.
+changelog_case(reports_a_wrong_rpm_changelog "${jane}" "${one}"
+  "pkg (1.0.0) unstable; urgency=medium\n\n  * first\n${jane_2024_02_29}"
+  RPM "* Thu Feb 29 2024 ${jane} - 1.0.0-1\n- second\n"
+  MISMATCH "got-rpm: expected:\n* Thu Feb 29 2024 ${jane} - 1.0.0-1\n- second\n\ngot:\n* Thu Feb 29 2024 ${jane} - 1.0.0-1\n- first\n")
+changelog_case(reports_wrong_facts "${jane}" "${one}"
+  "pkg (1.0.0) unstable; urgency=medium\n\n  * first\n${jane_2024_02_29}"
+  FACTS "set(release_version 1.0.0)\nset(release_date 2024-02-29)\nset(release_epoch 1709251200)\n"
+  MISMATCH "got-facts: expected:\nset(release_version 1.0.0)\nset(release_date 2024-02-29)\nset(release_epoch 1709251200)\n\ngot:\nset(release_version 1.0.0)\nset(release_date 2024-02-29)\nset(release_epoch 1709164800)\n")
+changelog_case(reports_a_wrong_refusal "${jane}" "${one}- two \n"
+  "CHANGELOG.md:3: a tab: indent with spaces"
+  MISMATCH "expected the converter to fail with\n  CHANGELOG.md:3: a tab: indent with spaces\ngot status 1, and on standard error:\nCHANGELOG.md:4: white space at the end of the line\n")

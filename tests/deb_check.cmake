@@ -10,26 +10,32 @@
 # found nothing to name.
 cmake_minimum_required(VERSION 3.20...3.25)
 
+# The finding is printed as it is; a FATAL_ERROR message would be rewrapped.
+function(refuse what)
+  message("${what}")
+  message(FATAL_ERROR "the .deb does not pass this check")
+endfunction()
+
 if(CHECK STREQUAL "changelog")
   get_filename_component(plain "${CHANGELOG}" NAME_WLE)
   set(plain "${CMAKE_CURRENT_BINARY_DIR}/${plain}")
   execute_process(COMMAND gzip -dc "${CHANGELOG}" OUTPUT_FILE "${plain}" RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
-    message(FATAL_ERROR "gzip could not read ${CHANGELOG} (${status})")
+    refuse("gzip could not read ${CHANGELOG} (${status})")
   endif()
   execute_process(COMMAND "${TOOL}" -l "${plain}" RESULT_VARIABLE status
                   OUTPUT_VARIABLE parsed ERROR_VARIABLE warnings)
   if(NOT status EQUAL 0 OR NOT warnings STREQUAL "")
-    message(FATAL_ERROR "${TOOL} -l ${CHANGELOG} (unpacked) gave status ${status}:\n${warnings}")
+    refuse("${TOOL} -l ${CHANGELOG} (unpacked) gave status ${status}:\n${warnings}")
   endif()
   message("${CHANGELOG} parses:\n${parsed}")
 elseif(CHECK STREQUAL "built-using")
   execute_process(COMMAND dpkg-deb --field "${PACKAGE}" Built-Using RESULT_VARIABLE status
                   OUTPUT_VARIABLE field ERROR_VARIABLE error OUTPUT_STRIP_TRAILING_WHITESPACE)
   if(NOT status EQUAL 0)
-    message(FATAL_ERROR "dpkg-deb could not read ${PACKAGE} (${status}): ${error}")
+    refuse("dpkg-deb could not read ${PACKAGE} (${status}): ${error}")
   elseif(NOT field STREQUAL EXPECTED)
-    message(FATAL_ERROR "${PACKAGE}: Built-Using is \"${field}\", not \"${EXPECTED}\"")
+    refuse("${PACKAGE}: Built-Using is \"${field}\", not \"${EXPECTED}\"")
   endif()
   message("${PACKAGE}: Built-Using: ${field}")
 else()

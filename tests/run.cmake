@@ -18,6 +18,19 @@ cmake_minimum_required(VERSION 3.20...3.25)
 # on.
 file(REMOVE "${CASE}/got-stdout" "${CASE}/got-stderr" "${CASE}/got-unread")
 
+# Each argument cmake was given before -P is one of the runner's -D values.
+# A list in the case that reached cmake split, its semicolons not escaped,
+# would leave the rest of it here, and the case would run without it.
+set(i 1)
+while(i LESS CMAKE_ARGC AND NOT CMAKE_ARGV${i} STREQUAL "-P")
+  if(NOT CMAKE_ARGV${i} MATCHES "^-D")
+    message("cmake was given \"${CMAKE_ARGV${i}}\", which is not a -D<variable>=<value> of the runner's: "
+            "a list in the case reached it split")
+    message(FATAL_ERROR "the case did not reach the runner whole")
+  endif()
+  math(EXPR i "${i} + 1")
+endwhile()
+
 include(${CMAKE_CURRENT_LIST_DIR}/program_under_test.cmake)
 
 # Quote the bytes given in hex and spell out those that do not print.
