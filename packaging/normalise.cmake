@@ -15,9 +15,10 @@
 cmake_minimum_required(VERSION 3.20...3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/reproducible-tar.cmake)
 
+# Set, and checked, by cpack-options.cmake (source-date-epoch.cmake).
 set(epoch "$ENV{SOURCE_DATE_EPOCH}")
-if(NOT epoch MATCHES "^[0-9]+$")
-  message(FATAL_ERROR "SOURCE_DATE_EPOCH is \"${epoch}\" (cpack-options.cmake sets it)")
+if(epoch STREQUAL "")
+  message(FATAL_ERROR "SOURCE_DATE_EPOCH is not set: cpack-options.cmake sets it")
 endif()
 
 # run(<what> <command>...): runs the command and stops on a failure, with its
