@@ -14,6 +14,7 @@
 # The .rpm is left as rpmbuild made it.
 cmake_minimum_required(VERSION 3.20...3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/reproducible-tar.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/source-date-epoch.cmake)
 
 # Set, and checked, by cpack-options.cmake (source-date-epoch.cmake).
 set(epoch "$ENV{SOURCE_DATE_EPOCH}")
@@ -81,6 +82,8 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
       string(APPEND control "Built-Using: ${CPACK_DEBIAN_BUILT_USING}\n")
     endif()
     file(WRITE ${tree}/DEBIAN/control "${control}")
+    # The tree, DEBIAN/ and the control file were made here, now.
+    date_tree(${tree})
     file(REMOVE ${package})
     run("writing ${package}" dpkg-deb --root-owner-group --build ${tree} ${package})
 

@@ -229,6 +229,9 @@ else()
   # The .rpm: named as RPM names it, with the .deb's description and
   # packager, owning its own files and directories only. rpmbuild takes its
   # build time and file times from SOURCE_DATE_EPOCH, and a fixed build host.
+  # The programs are stripped as the .deb's are (above): rpm's own steps
+  # after the install would strip them again, to the same bytes but with
+  # the clock's date, and compress the pages that are compressed already.
   set(CPACK_RPM_PACKAGE_LICENSE MIT)
   set(CPACK_RPM_PACKAGE_GROUP Applications/Productivity)
   set(CPACK_RPM_PACKAGE_VENDOR "${PACKAGE_MAINTAINER}")
@@ -239,7 +242,8 @@ else()
 %define _buildhost reproducible
 %define use_source_date_epoch_as_buildtime 1
 %define clamp_mtime_to_source_date_epoch 1
-%define _build_id_links none")
+%define _build_id_links none
+%define __os_install_post %{nil}")
 endif()
 
 set(package_files "")

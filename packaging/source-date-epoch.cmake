@@ -31,3 +31,18 @@ function(use_source_date_epoch default)
   endif()
   set(ENV{SOURCE_DATE_EPOCH} ${epoch})
 endfunction()
+
+# date_tree(<folder>): <folder> and everything in it, links themselves
+# rather than what they point to, dated SOURCE_DATE_EPOCH. rpmbuild and
+# dpkg-deb only move a later date back to the epoch, never an earlier one on
+# to it, so the files they pack must already carry it. Called by
+# fix-modes.cmake on what cpack packs, and by normalise.cmake on a tree it
+# packs again.
+function(date_tree folder)
+  file(GLOB_RECURSE paths LIST_DIRECTORIES true "${folder}/*")
+  execute_process(COMMAND touch --no-dereference "--date=@$ENV{SOURCE_DATE_EPOCH}" -- "${folder}" ${paths}
+                  RESULT_VARIABLE status ERROR_VARIABLE error)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "could not date ${folder} as SOURCE_DATE_EPOCH: ${status} ${error}")
+  endif()
+endfunction()
