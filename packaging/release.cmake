@@ -63,13 +63,16 @@ set(project ${CMAKE_PROJECT_NAME})
 set(version ${release_version})
 include(${CMAKE_CURRENT_LIST_DIR}/source-date-epoch.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/reproducible-tar.cmake)
-use_source_date_epoch(${release_epoch})
-set(epoch $ENV{SOURCE_DATE_EPOCH})
 
 # An earlier run's release goes first: what dist/<version>/ holds is this
-# run's, and it holds nothing until every workflow has passed.
+# run's. The release is put together in build-dist/, which becomes
+# dist/<version>/ once all of it is there: a release that stops, for any
+# reason, leaves none.
 set(dist "${root}/dist/${version}")
-file(REMOVE_RECURSE "${dist}")
+set(assembly "${root}/build-dist")
+file(REMOVE_RECURSE "${dist}" "${assembly}")
+use_source_date_epoch(${release_epoch})
+set(epoch $ENV{SOURCE_DATE_EPOCH})
 
 # Each release target's workflow: built, tested, packaged, and the packages
 # tested (the tests labelled package, which fail on a package not made).
@@ -77,7 +80,7 @@ foreach(preset IN LISTS targets)
   run("the ${preset} workflow" "${CMAKE_COMMAND}" --workflow --preset ${preset})
 endforeach()
 
-file(MAKE_DIRECTORY "${dist}")
+file(MAKE_DIRECTORY "${assembly}")
 
 # The source tarball: the tracked files, copied out of git's index, which on
 # a clean tree is what is committed, under <project>-<version>/.
@@ -85,7 +88,7 @@ set(source ${project}-${version})
 set(staging "${root}/build-source")
 file(REMOVE_RECURSE "${staging}")
 run("copying the tracked files" "${GIT}" checkout-index --all "--prefix=${staging}/${source}/")
-reproducible_tar_gz("${dist}/${source}.tar.gz" "${staging}" ${source})
+reproducible_tar_gz("${assembly}/${source}.tar.gz" "${staging}" ${source})
 file(REMOVE_RECURSE "${staging}")
 
 # The packages: those each build tree lists in packages.txt (written when it
@@ -99,7 +102,7 @@ foreach(preset IN LISTS targets)
   file(GLOB made LIST_DIRECTORIES false RELATIVE "${build}" "${build}/${project}[-_]*")
   foreach(name IN LISTS made)
     if(name IN_LIST listed AND NOT name IN_LIST collected)
-      file(COPY "${build}/${name}" DESTINATION "${dist}")
+      file(COPY "${build}/${name}" DESTINATION "${assembly}")
       list(APPEND collected ${name})
     else()
       list(APPEND unexpected "${build}/${name}")
@@ -108,19 +111,21 @@ foreach(preset IN LISTS targets)
 endforeach()
 if(unexpected)
   list(JOIN unexpected "\n  " unexpected)
-  file(REMOVE_RECURSE "${dist}")
   message(FATAL_ERROR "Made, but not in a build tree's packages.txt (or made twice):\n  ${unexpected}")
 endif()
 
 # One SHA256SUMS, in sha256sum's format, of every other file in the release.
-file(GLOB files RELATIVE "${dist}" "${dist}/*")
+file(GLOB files RELATIVE "${assembly}" "${assembly}/*")
 list(SORT files)
 set(sums "")
 foreach(name IN LISTS files)
-  file(SHA256 "${dist}/${name}" sum)
+  file(SHA256 "${assembly}/${name}" sum)
   string(APPEND sums "${sum}  ${name}\n")
 endforeach()
-file(WRITE "${dist}/SHA256SUMS" "${sums}")
+file(WRITE "${assembly}/SHA256SUMS" "${sums}")
+
+file(MAKE_DIRECTORY "${root}/dist")
+file(RENAME "${assembly}" "${dist}")
 
 list(JOIN files "\n  " files)
 message("Release ${version}, dated SOURCE_DATE_EPOCH=${epoch}, in ${dist}:\n  ${files}\n  SHA256SUMS")
