@@ -246,9 +246,15 @@ else()
 %define __os_install_post %{nil}")
 endif()
 
+# Each generator's file is also known to cpack, as CPACK_PACKAGE_FILE_OF_<generator>,
+# and the generators in the order cpack runs them, as CPACK_PACKAGE_GENERATORS
+# (cpack-options.cmake.in).
+set(CPACK_PACKAGE_GENERATORS ${CPACK_GENERATOR})
 set(package_files "")
 foreach(kind IN LISTS package_kinds)
   string(APPEND package_files "${package_file_${kind}}\n")
+  string(TOUPPER ${kind} generator)
+  set(CPACK_PACKAGE_FILE_OF_${generator} ${package_file_${kind}})
 endforeach()
 file(WRITE ${CMAKE_BINARY_DIR}/packages.txt "${package_files}")
 
