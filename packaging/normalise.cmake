@@ -7,7 +7,9 @@
 # sorted by name, owned by 0:0 and dated SOURCE_DATE_EPOCH:
 #
 #   .deb     dpkg-deb --root-owner-group, after Installed-Size is counted as
-#            dpkg-gencontrol counts it and Built-Using is added
+#            dpkg-gencontrol counts it and Built-Using is added, compressed
+#            with xz -6, dpkg's default, named so that the builder's
+#            DPKG_DEB_COMPRESSOR_* do not change it
 #   .tar.gz  GNU tar --sort=name, then gzip -n (reproducible-tar.cmake)
 #   .zip     strip-nondeterminism, Debian's normaliser of zip files
 #
@@ -101,7 +103,7 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
     file(WRITE ${tree}/DEBIAN/control "${control}")
     # The tree, DEBIAN/ and the control file were made here, now.
     date_tree(${tree})
-    run("writing ${package}" dpkg-deb --root-owner-group --build ${tree} ${package})
+    run("writing ${package}" dpkg-deb --root-owner-group -Zxz -z6 --build ${tree} ${package})
 
   elseif(package MATCHES "\\.tar\\.gz$")
     need(tar tar)

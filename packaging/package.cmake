@@ -2,16 +2,18 @@
 # `cmake --build <build> --target package`: for Linux a .deb, a .tar.gz and
 # an .rpm, for Windows a .zip.
 include(GNUInstallDirs)
+include(${PROJECT_SOURCE_DIR}/packaging/hermetic.cmake)
 
 # Manual pages, and the .deb's README and changelog, go into the packages
 # compressed as Debian compresses them: gzip -9n keeps no name or time stamp,
-# so the bytes depend on the text alone.
+# so the bytes depend on the text alone, and not on GZIP's options
+# (hermetic.cmake).
 function(gzipped out file)
   get_filename_component(name "${file}" NAME)
   set(gz ${CMAKE_BINARY_DIR}/gz/${name}.gz)
   add_custom_command(OUTPUT ${gz}
                      COMMAND ${CMAKE_COMMAND} -E copy ${file} ${CMAKE_BINARY_DIR}/gz/${name}
-                     COMMAND gzip -9nf ${CMAKE_BINARY_DIR}/gz/${name}
+                     COMMAND ${CMAKE_COMMAND} -E env ${hermetic_unset} gzip -9nf ${CMAKE_BINARY_DIR}/gz/${name}
                      DEPENDS ${file} VERBATIM)
   set(${out} ${gz} PARENT_SCOPE)
 endfunction()
@@ -232,6 +234,8 @@ else()
   # The programs are stripped as the .deb's are (above): rpm's own steps
   # after the install would strip them again, to the same bytes but with
   # the clock's date, and compress the pages that are compressed already.
+  # The payload (gzip -9) and the file digests (SHA-256, rpm's number 8) are
+  # Debian 12's rpm's own, written here so that no macro file changes them.
   set(CPACK_RPM_PACKAGE_LICENSE MIT)
   set(CPACK_RPM_PACKAGE_GROUP Applications/Productivity)
   set(CPACK_RPM_PACKAGE_VENDOR "${PACKAGE_MAINTAINER}")
@@ -243,6 +247,8 @@ else()
 %define use_source_date_epoch_as_buildtime 1
 %define clamp_mtime_to_source_date_epoch 1
 %define _build_id_links none
+%define _binary_payload w9.gzdio
+%define _binary_filedigest_algorithm 8
 %define __os_install_post %{nil}")
 endif()
 

@@ -5,6 +5,9 @@
 # All of it, and a SHA256SUMS of it, lands in dist/<version>/.
 cmake_minimum_required(VERSION 3.25)
 get_filename_component(root "${CMAKE_CURRENT_LIST_DIR}" DIRECTORY)
+# Nothing the builder's environment holds reaches the builds (hermetic.cmake).
+include(${CMAKE_CURRENT_LIST_DIR}/hermetic.cmake)
+hermetic_environment()
 
 # run(<what> <command>...): runs the command in the project's root; any
 # status but 0 stops the release.
