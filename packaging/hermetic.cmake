@@ -48,6 +48,8 @@ set(hermetic_cleared
     CXX CXXFLAGS LDFLAGS CMAKE_TOOLCHAIN_FILE GCC_EXEC_PREFIX COMPILER_PATH LIBRARY_PATH CPATH
     CPLUS_INCLUDE_PATH DESTDIR CMAKE_INSTALL_MODE GZIP TAR_OPTIONS RPM_CONFIGDIR XDG_CONFIG_HOME
     LANGUAGE)
+# What is set, as NAME=value, which the release's .buildinfo records.
+set(hermetic_set LC_ALL=C TZ=UTC)
 set(hermetic_unset "")
 foreach(name IN LISTS hermetic_cleared)
   list(APPEND hermetic_unset --unset=${name})
@@ -59,6 +61,8 @@ function(hermetic_environment)
   foreach(name IN LISTS hermetic_cleared)
     unset(ENV{${name}})
   endforeach()
-  set(ENV{LC_ALL} C)
-  set(ENV{TZ} UTC)
+  foreach(setting IN LISTS hermetic_set)
+    string(REGEX MATCH "^([^=]+)=(.*)$" setting "${setting}")
+    set(ENV{${CMAKE_MATCH_1}} "${CMAKE_MATCH_2}")
+  endforeach()
 endfunction()

@@ -117,6 +117,70 @@ if(unexpected)
   message(FATAL_ERROR "Made, but not in a build tree's packages.txt (or made twice):\n  ${unexpected}")
 endif()
 
+# The build record, in Debian's format (deb-buildinfo(5)): the checksums of
+# every other file, the Debian packages that made them, at their versions
+# (each release target's tools.txt, and those of the tools run here, for the
+# source tarball), and the environment that mattered. It names no date, host
+# or path, so that the same tools make the same record.
+include(${CMAKE_CURRENT_LIST_DIR}/build-record.cmake)
+set(tools "${GIT}" "${CMAKE_COMMAND}")
+foreach(program tar gzip)
+  find_program(path_${program} ${program})
+  list(APPEND tools "${path_${program}}")
+endforeach()
+debian_packages(depends ${tools})
+foreach(preset IN LISTS targets)
+  file(STRINGS "${root}/build-${preset}/tools.txt" listed)
+  list(APPEND depends ${listed})
+endforeach()
+list(REMOVE_DUPLICATES depends)
+list(SORT depends)
+list(FILTER depends EXCLUDE REGEX "^$")
+set(refused "${depends}")
+list(FILTER refused EXCLUDE REGEX "^[^ ]+ \\(= [^ ]+\\)$")
+if(refused)
+  list(JOIN refused "\n  " refused)
+  message(FATAL_ERROR "The build record cannot name the Debian package that holds each tool:\n  ${refused}")
+endif()
+execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE build_arch
+                OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+file(GLOB files RELATIVE "${assembly}" "${assembly}/*")
+list(SORT files)
+set(architectures "")
+foreach(algorithm MD5 SHA1 SHA256)
+  set(checksums_${algorithm} "")
+endforeach()
+foreach(name IN LISTS files)
+  if(name MATCHES "^${project}_${version}_([^_]+)\\.deb$")
+    list(APPEND architectures ${CMAKE_MATCH_1})
+  endif()
+  file(SIZE "${assembly}/${name}" size)
+  foreach(algorithm MD5 SHA1 SHA256)
+    file(${algorithm} "${assembly}/${name}" sum)
+    string(APPEND checksums_${algorithm} "\n ${sum} ${size} ${name}")
+  endforeach()
+endforeach()
+list(SORT architectures)
+list(JOIN architectures " " architectures)
+list(JOIN depends ",\n " depends)
+set(environment "")
+foreach(setting IN LISTS hermetic_set ITEMS "SOURCE_DATE_EPOCH=${epoch}")
+  string(REGEX MATCH "^([^=]+)=(.*)$" setting "${setting}")
+  string(APPEND environment "\n ${CMAKE_MATCH_1}=\"${CMAKE_MATCH_2}\"")
+endforeach()
+file(WRITE "${assembly}/${project}_${version}.buildinfo"
+     "Format: 1.0\n"
+     "Source: ${project}\n"
+     "Binary: ${project}\n"
+     "Architecture: ${architectures} source\n"
+     "Version: ${version}\n"
+     "Checksums-Md5:${checksums_MD5}\n"
+     "Checksums-Sha1:${checksums_SHA1}\n"
+     "Checksums-Sha256:${checksums_SHA256}\n"
+     "Build-Architecture: ${build_arch}\n"
+     "Installed-Build-Depends:\n ${depends}\n"
+     "Environment:${environment}\n")
+
 # One SHA256SUMS, in sha256sum's format, of every other file in the release.
 file(GLOB files RELATIVE "${assembly}" "${assembly}/*")
 list(SORT files)
