@@ -11,7 +11,8 @@
 #            with xz -6, dpkg's default, named so that the builder's
 #            DPKG_DEB_COMPRESSOR_* do not change it
 #   .tar.gz  GNU tar --sort=name, then gzip -n (reproducible-tar.cmake)
-#   .zip     strip-nondeterminism, Debian's normaliser of zip files
+#   .zip     strip-nondeterminism, Debian's normaliser of zip files (what it
+#            does with an epoch before 1980: source-date-epoch.cmake)
 #
 # The .rpm is left as rpmbuild made it.
 cmake_minimum_required(VERSION 3.20...3.25)
@@ -54,7 +55,7 @@ function(need tool package)
   find_program(path_${tool} ${tool})
   if(NOT path_${tool})
     fail("${tool} is needed to make the packages reproducible: "
-                        "install it (on Debian: apt-get install ${package})")
+         "install it (on Debian: apt-get install ${package})")
   endif()
 endfunction()
 
@@ -96,7 +97,7 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
     if(CPACK_LINK_STATICALLY)
       if(NOT CPACK_DEBIAN_BUILT_USING)
         fail("${package}: the static libraries it holds are not known, so it "
-                            "cannot name them in Built-Using: dpkg is needed when configuring")
+             "cannot name them in Built-Using: dpkg is needed when configuring")
       endif()
       string(APPEND control "Built-Using: ${CPACK_DEBIAN_BUILT_USING}\n")
     endif()
