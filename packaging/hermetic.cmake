@@ -17,12 +17,13 @@
 #                   passed as -Zxz -z6, dpkg's own defaults, in normalise.cmake;
 #                   DPKG_DEB_THREADS_MAX: the data is one xz block whatever
 #                   the threads
-#   rpmbuild:       ~/.rpmmacros, ~/.rpmrc and ~/.config/rpm/: cpack runs with
-#                   HOME an empty folder of its build tree (cpack-options.cmake.in);
-#                   the payload (w9.gzdio) and file digests (SHA-256), what
-#                   Debian 12's rpm uses, are also defined in the spec
-#                   (package.cmake); RPM_CONFIGDIR and XDG_CONFIG_HOME:
-#                   cleared, below
+#   rpmbuild:       ~/.rpmmacros and ~/.rpmrc, which can redefine any macro:
+#                   cpack runs with HOME an empty folder of its build tree
+#                   (cpack-options.cmake.in); the payload (w9.gzdio) and file
+#                   digests (SHA-256), what Debian 12's rpm uses, are also
+#                   defined in the spec (package.cmake); RPM_CONFIGDIR (where
+#                   rpm's own macros are) and XDG_CONFIG_HOME (where rpm 4.19
+#                   and later look for the user's): cleared, below
 #   xz and zstd:    XZ_DEFAULTS, XZ_OPT, ZSTD_CLEVEL: read by no tool run here
 #                   (dpkg-deb compresses with liblzma, rpm with zlib, neither
 #                   reads them)
