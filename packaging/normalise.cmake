@@ -7,25 +7,46 @@
 # sorted by name, owned by 0:0 and dated SOURCE_DATE_EPOCH:
 #
 #   .deb     dpkg-deb --root-owner-group, after Installed-Size is counted as
-#            dpkg-gencontrol counts it and Built-Using is added
+#            dpkg-gencontrol counts it and Built-Using is added, compressed
+#            with xz -6, dpkg's default, named so that the builder's
+#            DPKG_DEB_COMPRESSOR_* do not change it
 #   .tar.gz  GNU tar --sort=name, then gzip -n (reproducible-tar.cmake)
-#   .zip     strip-nondeterminism, Debian's normaliser of zip files
+#   .zip     strip-nondeterminism, Debian's normaliser of zip files (what it
+#            does with an epoch before 1980: source-date-epoch.cmake)
 #
 # The .rpm is left as rpmbuild made it.
 cmake_minimum_required(VERSION 3.20...3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/reproducible-tar.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/source-date-epoch.cmake)
 
+# Set, and checked, by cpack-options.cmake (source-date-epoch.cmake).
 set(epoch "$ENV{SOURCE_DATE_EPOCH}")
-if(NOT epoch MATCHES "^[0-9]+$")
-  message(FATAL_ERROR "SOURCE_DATE_EPOCH is \"${epoch}\" (cpack-options.cmake sets it)")
+if(epoch STREQUAL "")
+  message(FATAL_ERROR "SOURCE_DATE_EPOCH is not set: cpack-options.cmake sets it")
 endif()
+
+# fail(<message>...): stops, leaving no package for cpack to copy out as if
+# it were finished, which it does even after this script has stopped. A
+# package unpacked to be packed again is removed as soon as it is unpacked,
+# so that a stop of any other kind leaves none either.
+function(fail)
+  set(message "")
+  math(EXPR last "${ARGC} - 1")
+  foreach(i RANGE ${last})
+    string(APPEND message "${ARGV${i}}")
+  endforeach()
+  foreach(package IN LISTS CPACK_PACKAGE_FILES)
+    file(REMOVE_RECURSE ${package} ${package}.tree)
+  endforeach()
+  message(FATAL_ERROR "${message}")
+endfunction()
 
 # run(<what> <command>...): runs the command and stops on a failure, with its
 # output.
 function(run what)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
   if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${what} failed (${status}): ${ARGN}\n${out}")
+    fail("${what} failed (${status}): ${ARGN}\n${out}")
   endif()
 endfunction()
 
@@ -33,8 +54,8 @@ endfunction()
 function(need tool package)
   find_program(path_${tool} ${tool})
   if(NOT path_${tool})
-    message(FATAL_ERROR "${tool} is needed to make the packages reproducible: "
-                        "install it (on Debian: apt-get install ${package})")
+    fail("${tool} is needed to make the packages reproducible: "
+         "install it (on Debian: apt-get install ${package})")
   endif()
 endfunction()
 
@@ -49,6 +70,7 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
   if(package MATCHES "\\.deb$")
     need(dpkg-deb dpkg)
     run("unpacking ${package}" dpkg-deb --raw-extract ${package} ${tree})
+    file(REMOVE ${package})
     # The top directory is the package's ./ entry, made here with the umask.
     file(CHMOD ${tree} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
                                    GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
@@ -70,29 +92,30 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
     string(REGEX REPLACE "\n+$" "\n" control "${control}")
     string(REGEX REPLACE "\nInstalled-Size: [0-9]+\n" "\nInstalled-Size: ${size}\n" control "${control}")
     if(NOT control MATCHES "\nInstalled-Size: ${size}\n")
-      message(FATAL_ERROR "${package}: its control file has no Installed-Size line to correct")
+      fail("${package}: its control file has no Installed-Size line to correct")
     endif()
     if(CPACK_LINK_STATICALLY)
       if(NOT CPACK_DEBIAN_BUILT_USING)
-        message(FATAL_ERROR "${package}: the static libraries it holds are not known, so it "
-                            "cannot name them in Built-Using: dpkg is needed when configuring")
+        fail("${package}: the static libraries it holds are not known, so it "
+             "cannot name them in Built-Using: dpkg is needed when configuring")
       endif()
       string(APPEND control "Built-Using: ${CPACK_DEBIAN_BUILT_USING}\n")
     endif()
     file(WRITE ${tree}/DEBIAN/control "${control}")
-    file(REMOVE ${package})
-    run("writing ${package}" dpkg-deb --root-owner-group --build ${tree} ${package})
+    # The tree, DEBIAN/ and the control file were made here, now.
+    date_tree(${tree})
+    run("writing ${package}" dpkg-deb --root-owner-group -Zxz -z6 --build ${tree} ${package})
 
   elseif(package MATCHES "\\.tar\\.gz$")
     need(tar tar)
     need(gzip gzip)
     run("unpacking ${package}" tar --extract --preserve-permissions --file ${package} --directory ${tree})
+    file(REMOVE ${package})
     file(GLOB top RELATIVE ${tree} ${tree}/*)
     list(LENGTH top count)
     if(NOT count EQUAL 1)
-      message(FATAL_ERROR "${package} should hold one folder, and holds: ${top}")
+      fail("${package} should hold one folder, and holds: ${top}")
     endif()
-    file(REMOVE ${package})
     reproducible_tar_gz(${package} ${tree} ${top})
 
   elseif(package MATCHES "\\.rpm$")
@@ -104,7 +127,7 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
     run("normalising ${package}" strip-nondeterminism --type zip --timestamp ${epoch} ${package})
 
   else()
-    message(FATAL_ERROR "${package}: a kind of package this script does not know")
+    fail("${package}: a kind of package this script does not know")
   endif()
   file(REMOVE_RECURSE ${tree})
 endforeach()

@@ -2,16 +2,18 @@
 # `cmake --build <build> --target package`: for Linux a .deb, a .tar.gz and
 # an .rpm, for Windows a .zip.
 include(GNUInstallDirs)
+include(${PROJECT_SOURCE_DIR}/packaging/hermetic.cmake)
 
 # Manual pages, and the .deb's README and changelog, go into the packages
 # compressed as Debian compresses them: gzip -9n keeps no name or time stamp,
-# so the bytes depend on the text alone.
+# so the bytes depend on the text alone, and not on GZIP's options
+# (hermetic.cmake).
 function(gzipped out file)
   get_filename_component(name "${file}" NAME)
   set(gz ${CMAKE_BINARY_DIR}/gz/${name}.gz)
   add_custom_command(OUTPUT ${gz}
                      COMMAND ${CMAKE_COMMAND} -E copy ${file} ${CMAKE_BINARY_DIR}/gz/${name}
-                     COMMAND gzip -9nf ${CMAKE_BINARY_DIR}/gz/${name}
+                     COMMAND ${CMAKE_COMMAND} -E env ${hermetic_unset} gzip -9nf ${CMAKE_BINARY_DIR}/gz/${name}
                      DEPENDS ${file} VERBATIM)
   set(${out} ${gz} PARENT_SCOPE)
 endfunction()
@@ -229,6 +231,11 @@ else()
   # The .rpm: named as RPM names it, with the .deb's description and
   # packager, owning its own files and directories only. rpmbuild takes its
   # build time and file times from SOURCE_DATE_EPOCH, and a fixed build host.
+  # The programs are stripped as the .deb's are (above): rpm's own steps
+  # after the install would strip them again, to the same bytes but with
+  # the clock's date, and compress the pages that are compressed already.
+  # The payload (gzip -9) and the file digests (SHA-256, rpm's number 8) are
+  # Debian 12's rpm's own, written here so that no macro file changes them.
   set(CPACK_RPM_PACKAGE_LICENSE MIT)
   set(CPACK_RPM_PACKAGE_GROUP Applications/Productivity)
   set(CPACK_RPM_PACKAGE_VENDOR "${PACKAGE_MAINTAINER}")
@@ -239,14 +246,100 @@ else()
 %define _buildhost reproducible
 %define use_source_date_epoch_as_buildtime 1
 %define clamp_mtime_to_source_date_epoch 1
-%define _build_id_links none")
+%define _build_id_links none
+%define _binary_payload w9.gzdio
+%define _binary_filedigest_algorithm 8
+%define __os_install_post %{nil}")
 endif()
 
+# Each generator's file is also known to cpack, as CPACK_PACKAGE_FILE_OF_<generator>,
+# and the generators in the order cpack runs them, as CPACK_PACKAGE_GENERATORS
+# (cpack-options.cmake.in).
+set(CPACK_PACKAGE_GENERATORS ${CPACK_GENERATOR})
 set(package_files "")
 foreach(kind IN LISTS package_kinds)
   string(APPEND package_files "${package_file_${kind}}\n")
+  string(TOUPPER ${kind} generator)
+  set(CPACK_PACKAGE_FILE_OF_${generator} ${package_file_${kind}})
 endforeach()
 file(WRITE ${CMAKE_BINARY_DIR}/packages.txt "${package_files}")
+
+# A release target's tree lists in tools.txt the Debian packages that made
+# its programs and packages, for the release's .buildinfo: the compiler and
+# the programs it runs, the files a program links (from the linker's own
+# trace), and the tools that strip, pack and normalise (build-record.cmake).
+if(TEST_PACKAGES)
+  include(${PROJECT_SOURCE_DIR}/packaging/build-record.cmake)
+  set(tools ${CMAKE_CXX_COMPILER} ${CMAKE_STRIP} ${CMAKE_COMMAND} ${CMAKE_CPACK_COMMAND}
+            ${CMAKE_ROOT}/Modules/CPack.cmake)
+  foreach(program cc1plus collect2 lto-wrapper as ld)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-prog-name=${program}
+                    OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT IS_ABSOLUTE "${path}")
+      # Run from PATH, as the compiler does.
+      unset(found)
+      find_program(found ${path} NO_CACHE)
+      if(found)
+        set(path ${found})
+      endif()
+    endif()
+    list(APPEND tools "${path}")
+  endforeach()
+  set(record ${CMAKE_BINARY_DIR}/link-trace)
+  file(WRITE ${record}/main.cpp "#include <iostream>\nint main() { std::cout << 1; }\n")
+  separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_RELEASE}")
+  separate_arguments(link_flags UNIX_COMMAND "${CMAKE_EXE_LINKER_FLAGS}")
+  if(link_statically)
+    list(APPEND link_flags -static)
+  endif()
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} ${flags} -c main.cpp -o main.o
+                  COMMAND_ERROR_IS_FATAL ANY WORKING_DIRECTORY ${record})
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} ${flags} ${link_flags} main.o -o main -Wl,--trace
+                  OUTPUT_VARIABLE trace COMMAND_ERROR_IS_FATAL ANY WORKING_DIRECTORY ${record})
+  string(REPLACE "\n" ";" trace "${trace}")
+  foreach(line IN LISTS trace)
+    string(REGEX REPLACE "\\(.*\\)$" "" line "${line}")
+    if(IS_ABSOLUTE "${line}" AND NOT line MATCHES ": " AND NOT line MATCHES "/main\\.o$")
+      list(APPEND tools "${line}")
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES tools)
+  set(packers touch)
+  if(WIN32)
+    list(APPEND packers strip-nondeterminism perl)
+  else()
+    list(APPEND packers gzip tar dpkg-deb)
+    if(RPMBUILD AND arch_rpm)
+      list(APPEND packers rpmbuild)
+    endif()
+  endif()
+  foreach(program IN LISTS packers)
+    unset(found)
+    find_program(found ${program} NO_CACHE)
+    if(found)
+      list(APPEND tools ${found})
+    else()
+      list(APPEND tools ${program})
+    endif()
+  endforeach()
+  if(WIN32)
+    # The modules strip-nondeterminism loads for a zip.
+    execute_process(COMMAND perl -MFile::StripNondeterminism -MFile::StripNondeterminism::handlers::zip
+                            -e "print join(qq(\\n), values %INC)"
+                    OUTPUT_VARIABLE modules RESULT_VARIABLE status)
+    if(status EQUAL 0)
+      string(REPLACE "\n" ";" modules "${modules}")
+      list(APPEND tools ${modules})
+    endif()
+  elseif(RPMBUILD AND arch_rpm)
+    execute_process(COMMAND ${RPMBUILD} --eval "%{_rpmconfigdir}/macros"
+                    OUTPUT_VARIABLE macros OUTPUT_STRIP_TRAILING_WHITESPACE)
+    list(APPEND tools "${macros}")
+  endif()
+  debian_packages(packages ${tools})
+  list(JOIN packages "\n" packages)
+  file(WRITE ${CMAKE_BINARY_DIR}/tools.txt "${packages}\n")
+endif()
 
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/cpack-options.cmake)
 configure_file(packaging/cpack-options.cmake.in cpack-options.cmake @ONLY)

@@ -5,6 +5,9 @@
 # All of it, and a SHA256SUMS of it, lands in dist/<version>/.
 cmake_minimum_required(VERSION 3.25)
 get_filename_component(root "${CMAKE_CURRENT_LIST_DIR}" DIRECTORY)
+# Nothing the builder's environment holds reaches the builds (hermetic.cmake).
+include(${CMAKE_CURRENT_LIST_DIR}/hermetic.cmake)
+hermetic_environment()
 
 # run(<what> <command>...): runs the command in the project's root; any
 # status but 0 stops the release.
@@ -63,13 +66,16 @@ set(project ${CMAKE_PROJECT_NAME})
 set(version ${release_version})
 include(${CMAKE_CURRENT_LIST_DIR}/source-date-epoch.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/reproducible-tar.cmake)
-use_source_date_epoch(${release_epoch})
-set(epoch $ENV{SOURCE_DATE_EPOCH})
 
 # An earlier run's release goes first: what dist/<version>/ holds is this
-# run's, and it holds nothing until every workflow has passed.
+# run's. The release is put together in build-dist/, which becomes
+# dist/<version>/ once all of it is there: a release that stops, for any
+# reason, leaves none.
 set(dist "${root}/dist/${version}")
-file(REMOVE_RECURSE "${dist}")
+set(assembly "${root}/build-dist")
+file(REMOVE_RECURSE "${dist}" "${assembly}")
+use_source_date_epoch(${release_epoch})
+set(epoch $ENV{SOURCE_DATE_EPOCH})
 
 # Each release target's workflow: built, tested, packaged, and the packages
 # tested (the tests labelled package, which fail on a package not made).
@@ -77,7 +83,7 @@ foreach(preset IN LISTS targets)
   run("the ${preset} workflow" "${CMAKE_COMMAND}" --workflow --preset ${preset})
 endforeach()
 
-file(MAKE_DIRECTORY "${dist}")
+file(MAKE_DIRECTORY "${assembly}")
 
 # The source tarball: the tracked files, copied out of git's index, which on
 # a clean tree is what is committed, under <project>-<version>/.
@@ -85,7 +91,7 @@ set(source ${project}-${version})
 set(staging "${root}/build-source")
 file(REMOVE_RECURSE "${staging}")
 run("copying the tracked files" "${GIT}" checkout-index --all "--prefix=${staging}/${source}/")
-reproducible_tar_gz("${dist}/${source}.tar.gz" "${staging}" ${source})
+reproducible_tar_gz("${assembly}/${source}.tar.gz" "${staging}" ${source})
 file(REMOVE_RECURSE "${staging}")
 
 # The packages: those each build tree lists in packages.txt (written when it
@@ -99,7 +105,7 @@ foreach(preset IN LISTS targets)
   file(GLOB made LIST_DIRECTORIES false RELATIVE "${build}" "${build}/${project}[-_]*")
   foreach(name IN LISTS made)
     if(name IN_LIST listed AND NOT name IN_LIST collected)
-      file(COPY "${build}/${name}" DESTINATION "${dist}")
+      file(COPY "${build}/${name}" DESTINATION "${assembly}")
       list(APPEND collected ${name})
     else()
       list(APPEND unexpected "${build}/${name}")
@@ -108,19 +114,85 @@ foreach(preset IN LISTS targets)
 endforeach()
 if(unexpected)
   list(JOIN unexpected "\n  " unexpected)
-  file(REMOVE_RECURSE "${dist}")
   message(FATAL_ERROR "Made, but not in a build tree's packages.txt (or made twice):\n  ${unexpected}")
 endif()
 
+# The build record, in Debian's format (deb-buildinfo(5)): the checksums of
+# every other file, the Debian packages that made them, at their versions
+# (each release target's tools.txt, and those of the tools run here, for the
+# source tarball), and the environment that mattered. It names no date, host
+# or path, so that the same tools make the same record.
+include(${CMAKE_CURRENT_LIST_DIR}/build-record.cmake)
+set(tools "${GIT}" "${CMAKE_COMMAND}")
+foreach(program tar gzip)
+  find_program(path_${program} ${program})
+  list(APPEND tools "${path_${program}}")
+endforeach()
+debian_packages(depends ${tools})
+foreach(preset IN LISTS targets)
+  file(STRINGS "${root}/build-${preset}/tools.txt" listed)
+  list(APPEND depends ${listed})
+endforeach()
+list(REMOVE_DUPLICATES depends)
+list(SORT depends)
+list(FILTER depends EXCLUDE REGEX "^$")
+set(refused "${depends}")
+list(FILTER refused EXCLUDE REGEX "^[^ ]+ \\(= [^ ]+\\)$")
+if(refused)
+  list(JOIN refused "\n  " refused)
+  message(FATAL_ERROR "The build record cannot name the Debian package that holds each tool:\n  ${refused}")
+endif()
+execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE build_arch
+                OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+file(GLOB files RELATIVE "${assembly}" "${assembly}/*")
+list(SORT files)
+set(architectures "")
+foreach(algorithm MD5 SHA1 SHA256)
+  set(checksums_${algorithm} "")
+endforeach()
+foreach(name IN LISTS files)
+  if(name MATCHES "^${project}_${version}_([^_]+)\\.deb$")
+    list(APPEND architectures ${CMAKE_MATCH_1})
+  endif()
+  file(SIZE "${assembly}/${name}" size)
+  foreach(algorithm MD5 SHA1 SHA256)
+    file(${algorithm} "${assembly}/${name}" sum)
+    string(APPEND checksums_${algorithm} "\n ${sum} ${size} ${name}")
+  endforeach()
+endforeach()
+list(SORT architectures)
+list(JOIN architectures " " architectures)
+list(JOIN depends ",\n " depends)
+set(environment "")
+foreach(setting IN LISTS hermetic_set ITEMS "SOURCE_DATE_EPOCH=${epoch}")
+  string(REGEX MATCH "^([^=]+)=(.*)$" setting "${setting}")
+  string(APPEND environment "\n ${CMAKE_MATCH_1}=\"${CMAKE_MATCH_2}\"")
+endforeach()
+file(WRITE "${assembly}/${project}_${version}.buildinfo"
+     "Format: 1.0\n"
+     "Source: ${project}\n"
+     "Binary: ${project}\n"
+     "Architecture: ${architectures} source\n"
+     "Version: ${version}\n"
+     "Checksums-Md5:${checksums_MD5}\n"
+     "Checksums-Sha1:${checksums_SHA1}\n"
+     "Checksums-Sha256:${checksums_SHA256}\n"
+     "Build-Architecture: ${build_arch}\n"
+     "Installed-Build-Depends:\n ${depends}\n"
+     "Environment:${environment}\n")
+
 # One SHA256SUMS, in sha256sum's format, of every other file in the release.
-file(GLOB files RELATIVE "${dist}" "${dist}/*")
+file(GLOB files RELATIVE "${assembly}" "${assembly}/*")
 list(SORT files)
 set(sums "")
 foreach(name IN LISTS files)
-  file(SHA256 "${dist}/${name}" sum)
+  file(SHA256 "${assembly}/${name}" sum)
   string(APPEND sums "${sum}  ${name}\n")
 endforeach()
-file(WRITE "${dist}/SHA256SUMS" "${sums}")
+file(WRITE "${assembly}/SHA256SUMS" "${sums}")
+
+file(MAKE_DIRECTORY "${root}/dist")
+file(RENAME "${assembly}" "${dist}")
 
 list(JOIN files "\n  " files)
 message("Release ${version}, dated SOURCE_DATE_EPOCH=${epoch}, in ${dist}:\n  ${files}\n  SHA256SUMS")
