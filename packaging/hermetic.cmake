@@ -21,9 +21,10 @@
 #                   cpack runs with HOME an empty folder of its build tree
 #                   (cpack-options.cmake.in); the payload (w9.gzdio) and file
 #                   digests (SHA-256), what Debian 12's rpm uses, are also
-#                   defined in the spec (package.cmake); RPM_CONFIGDIR (where
-#                   rpm's own macros are) and XDG_CONFIG_HOME (where rpm 4.19
-#                   and later look for the user's): cleared, below
+#                   defined in the .rpm's build file (package.cmake);
+#                   RPM_CONFIGDIR (where rpm's own macros are) and
+#                   XDG_CONFIG_HOME (where rpm 4.19 and later look for the
+#                   user's): cleared, below
 #   xz and zstd:    XZ_DEFAULTS, XZ_OPT, ZSTD_CLEVEL: read by no tool run here
 #                   (dpkg-deb compresses with liblzma, rpm with zlib, neither
 #                   reads them)
@@ -40,7 +41,7 @@
 #                   (tar.umask is for git archive, which is not used)
 #   TMPDIR, DEB_BUILD_OPTIONS, RPM_BUILD_NCPUS: only where scratch files go,
 #                   read by no tool run here (debhelper is not used), the jobs
-#                   of a build section the spec does not have
+#                   of a build section the .rpm's build file does not have
 #
 # Included by cpack-options.cmake.in and release.cmake, which call
 # hermetic_environment() before running anything, and by package.cmake,
