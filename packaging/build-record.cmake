@@ -4,8 +4,8 @@
 # install to make the same bytes. A file that dpkg does not know is given as
 # "unknown: <file>", for the release to refuse (release.cmake). Included by
 # package.cmake, which writes each build tree's into tools.txt when
-# configuring, and by release.cmake, for the tools it runs itself; the
-# release's .buildinfo names them all.
+# configuring (record_build_tools, below), and by release.cmake, for the
+# tools it runs itself; the release's .buildinfo names them all.
 function(debian_packages out)
   execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE native
                   OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
@@ -120,4 +120,84 @@ function(debian_packages out)
   list(REMOVE_DUPLICATES packages)
   list(SORT packages)
   set(${out} "${packages}" PARENT_SCOPE)
+endfunction()
+
+# on_path(<out> <program>): the program's path as PATH finds it, or its name
+# alone, which debian_packages() then gives as unknown.
+function(on_path out program)
+  unset(found)
+  find_program(found ${program} NO_CACHE)
+  if(found)
+    set(${out} ${found} PARENT_SCOPE)
+  else()
+    set(${out} ${program} PARENT_SCOPE)
+  endif()
+endfunction()
+
+# record_build_tools(<file>): writes to <file>, one a line, the Debian
+# packages that made this build tree's programs and packages: the compiler
+# and the programs it runs, the files a program links (from the linker's own
+# trace), and the tools that strip, pack and normalise. Called by
+# package.cmake in a release target's tree.
+function(record_build_tools file)
+  set(tools ${CMAKE_CXX_COMPILER} ${CMAKE_STRIP} ${CMAKE_COMMAND} ${CMAKE_CPACK_COMMAND}
+            ${CMAKE_ROOT}/Modules/CPack.cmake)
+  foreach(program cc1plus collect2 lto-wrapper as ld)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-prog-name=${program}
+                    OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT IS_ABSOLUTE "${path}")
+      # Run from PATH, as the compiler does.
+      on_path(path ${path})
+    endif()
+    list(APPEND tools "${path}")
+  endforeach()
+  set(record ${CMAKE_BINARY_DIR}/link-trace)
+  file(WRITE ${record}/main.cpp "#include <iostream>\nint main() { std::cout << 1; }\n")
+  separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_RELEASE}")
+  separate_arguments(link_flags UNIX_COMMAND "${CMAKE_EXE_LINKER_FLAGS}")
+  if(link_statically)
+    list(APPEND link_flags -static)
+  endif()
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} ${flags} -c main.cpp -o main.o
+                  COMMAND_ERROR_IS_FATAL ANY WORKING_DIRECTORY ${record})
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} ${flags} ${link_flags} main.o -o main -Wl,--trace
+                  OUTPUT_VARIABLE trace COMMAND_ERROR_IS_FATAL ANY WORKING_DIRECTORY ${record})
+  string(REPLACE "\n" ";" trace "${trace}")
+  foreach(line IN LISTS trace)
+    string(REGEX REPLACE "\\(.*\\)$" "" line "${line}")
+    if(IS_ABSOLUTE "${line}" AND NOT line MATCHES ": " AND NOT line MATCHES "/main\\.o$")
+      list(APPEND tools "${line}")
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES tools)
+  set(packers touch)
+  if(WIN32)
+    list(APPEND packers strip-nondeterminism perl)
+  else()
+    list(APPEND packers gzip tar dpkg-deb)
+    if(RPMBUILD AND arch_rpm)
+      list(APPEND packers rpmbuild)
+    endif()
+  endif()
+  foreach(program IN LISTS packers)
+    on_path(path ${program})
+    list(APPEND tools ${path})
+  endforeach()
+  if(WIN32)
+    # The modules strip-nondeterminism loads for a zip.
+    execute_process(COMMAND perl -MFile::StripNondeterminism -MFile::StripNondeterminism::handlers::zip
+                            -e "print join(qq(\\n), values %INC)"
+                    OUTPUT_VARIABLE modules RESULT_VARIABLE status)
+    if(status EQUAL 0)
+      string(REPLACE "\n" ";" modules "${modules}")
+      list(APPEND tools ${modules})
+    endif()
+  elseif(RPMBUILD AND arch_rpm)
+    execute_process(COMMAND ${RPMBUILD} --eval "%{_rpmconfigdir}/macros"
+                    OUTPUT_VARIABLE macros OUTPUT_STRIP_TRAILING_WHITESPACE)
+    list(APPEND tools "${macros}")
+  endif()
+  debian_packages(packages ${tools})
+  list(JOIN packages "\n" packages)
+  file(WRITE ${file} "${packages}\n")
 endfunction()

@@ -265,80 +265,11 @@ endforeach()
 file(WRITE ${CMAKE_BINARY_DIR}/packages.txt "${package_files}")
 
 # A release target's tree lists in tools.txt the Debian packages that made
-# its programs and packages, for the release's .buildinfo: the compiler and
-# the programs it runs, the files a program links (from the linker's own
-# trace), and the tools that strip, pack and normalise (build-record.cmake).
+# its programs and packages, for the release's .buildinfo
+# (build-record.cmake).
 if(TEST_PACKAGES)
   include(${PROJECT_SOURCE_DIR}/packaging/build-record.cmake)
-  set(tools ${CMAKE_CXX_COMPILER} ${CMAKE_STRIP} ${CMAKE_COMMAND} ${CMAKE_CPACK_COMMAND}
-            ${CMAKE_ROOT}/Modules/CPack.cmake)
-  foreach(program cc1plus collect2 lto-wrapper as ld)
-    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-prog-name=${program}
-                    OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
-    if(NOT IS_ABSOLUTE "${path}")
-      # Run from PATH, as the compiler does.
-      unset(found)
-      find_program(found ${path} NO_CACHE)
-      if(found)
-        set(path ${found})
-      endif()
-    endif()
-    list(APPEND tools "${path}")
-  endforeach()
-  set(record ${CMAKE_BINARY_DIR}/link-trace)
-  file(WRITE ${record}/main.cpp "#include <iostream>\nint main() { std::cout << 1; }\n")
-  separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_RELEASE}")
-  separate_arguments(link_flags UNIX_COMMAND "${CMAKE_EXE_LINKER_FLAGS}")
-  if(link_statically)
-    list(APPEND link_flags -static)
-  endif()
-  execute_process(COMMAND ${CMAKE_CXX_COMPILER} ${flags} -c main.cpp -o main.o
-                  COMMAND_ERROR_IS_FATAL ANY WORKING_DIRECTORY ${record})
-  execute_process(COMMAND ${CMAKE_CXX_COMPILER} ${flags} ${link_flags} main.o -o main -Wl,--trace
-                  OUTPUT_VARIABLE trace COMMAND_ERROR_IS_FATAL ANY WORKING_DIRECTORY ${record})
-  string(REPLACE "\n" ";" trace "${trace}")
-  foreach(line IN LISTS trace)
-    string(REGEX REPLACE "\\(.*\\)$" "" line "${line}")
-    if(IS_ABSOLUTE "${line}" AND NOT line MATCHES ": " AND NOT line MATCHES "/main\\.o$")
-      list(APPEND tools "${line}")
-    endif()
-  endforeach()
-  list(REMOVE_DUPLICATES tools)
-  set(packers touch)
-  if(WIN32)
-    list(APPEND packers strip-nondeterminism perl)
-  else()
-    list(APPEND packers gzip tar dpkg-deb)
-    if(RPMBUILD AND arch_rpm)
-      list(APPEND packers rpmbuild)
-    endif()
-  endif()
-  foreach(program IN LISTS packers)
-    unset(found)
-    find_program(found ${program} NO_CACHE)
-    if(found)
-      list(APPEND tools ${found})
-    else()
-      list(APPEND tools ${program})
-    endif()
-  endforeach()
-  if(WIN32)
-    # The modules strip-nondeterminism loads for a zip.
-    execute_process(COMMAND perl -MFile::StripNondeterminism -MFile::StripNondeterminism::handlers::zip
-                            -e "print join(qq(\\n), values %INC)"
-                    OUTPUT_VARIABLE modules RESULT_VARIABLE status)
-    if(status EQUAL 0)
-      string(REPLACE "\n" ";" modules "${modules}")
-      list(APPEND tools ${modules})
-    endif()
-  elseif(RPMBUILD AND arch_rpm)
-    execute_process(COMMAND ${RPMBUILD} --eval "%{_rpmconfigdir}/macros"
-                    OUTPUT_VARIABLE macros OUTPUT_STRIP_TRAILING_WHITESPACE)
-    list(APPEND tools "${macros}")
-  endif()
-  debian_packages(packages ${tools})
-  list(JOIN packages "\n" packages)
-  file(WRITE ${CMAKE_BINARY_DIR}/tools.txt "${packages}\n")
+  record_build_tools(${CMAKE_BINARY_DIR}/tools.txt)
 endif()
 
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/cpack-options.cmake)
