@@ -61,9 +61,10 @@ execute_process(COMMAND "${GIT}" rev-parse --quiet --verify refs/tags/v${version
                 WORKING_DIRECTORY "${root}" OUTPUT_VARIABLE tagged OUTPUT_STRIP_TRAILING_WHITESPACE
                 RESULT_VARIABLE status)
 if(status EQUAL 0 AND NOT tagged STREQUAL commit)
-  message(FATAL_ERROR "The tag v${version} names ${tagged}, and this is ${commit}: ${version} "
-                      "was released from another commit. A new release takes a new heading "
-                      "in CHANGELOG.md; nothing was built")
+  # Printed as it is; a FATAL_ERROR message would be rewrapped.
+  message("The tag v${version} names ${tagged}, and this is ${commit}: ${version} was released "
+          "from another commit. A new release takes a new heading in CHANGELOG.md.")
+  message(FATAL_ERROR "nothing was built")
 endif()
 
 # The release targets are the package presets in CMakePresets.json. Each is
