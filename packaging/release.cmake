@@ -5,6 +5,10 @@
 # and, in COMMIT, the commit they are. All of it, and a SHA256SUMS of it,
 # lands in dist/<version>/.
 #
+# `cmake -DTEST=OFF -P packaging/release.cmake` makes the same release without
+# running the tests, for a rebuild that only compares its bytes with a
+# release's (below).
+#
 # The commit is the release's name in git: once released, it is tagged
 # v<version> (HACKING.md). A tag v<version> that names another commit stops
 # the release before anything is built: that version was released from other
@@ -103,8 +107,19 @@ set(epoch $ENV{SOURCE_DATE_EPOCH})
 
 # Each release target's workflow: built, tested, packaged, and the packages
 # tested (the tests labelled package, which fail on a package not made).
+# With -DTEST=OFF, for a rebuild that compares only the bytes with a
+# release's, each target is built and packaged alone, from the same
+# configuration.
+if(NOT DEFINED TEST)
+  set(TEST ON)
+endif()
 foreach(preset IN LISTS targets)
-  run("the ${preset} workflow" "${CMAKE_COMMAND}" --workflow --preset ${preset})
+  if(TEST)
+    run("the ${preset} workflow" "${CMAKE_COMMAND}" --workflow --preset ${preset})
+  else()
+    run("building ${preset}" "${CMAKE_COMMAND}" --build --preset ${preset})
+    run("packing ${preset}" "${CMAKE_CPACK_COMMAND}" --preset ${preset})
+  endif()
 endforeach()
 
 file(MAKE_DIRECTORY "${assembly}")
