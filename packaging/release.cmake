@@ -1,8 +1,18 @@
 # Makes a release: `cmake -P packaging/release.cmake` from the project's root,
 # on a clean committed tree. Each release target, a package preset in
 # CMakePresets.json, is built from nothing, tested, packaged, and its packages
-# tested, by its workflow preset; the source tarball holds the tracked files.
-# All of it, and a SHA256SUMS of it, lands in dist/<version>/.
+# tested, by its workflow preset; the source tarball holds the tracked files
+# and, in COMMIT, the commit they are. All of it, and a SHA256SUMS of it,
+# lands in dist/<version>/.
+#
+# `cmake -DTEST=OFF -P packaging/release.cmake` makes the same release without
+# running the tests, for a rebuild that only compares its bytes with a
+# release's (below).
+#
+# The commit is the release's name in git: once released, it is tagged
+# v<version> (HACKING.md). A tag v<version> that names another commit stops
+# the release before anything is built: that version was released from other
+# sources. Made again from its tag, a release gives the same bytes.
 cmake_minimum_required(VERSION 3.25)
 get_filename_component(root "${CMAKE_CURRENT_LIST_DIR}" DIRECTORY)
 # Nothing the builder's environment holds reaches the builds (hermetic.cmake).
@@ -40,6 +50,27 @@ elseif(changes)
                       "commit these changes, or remove them, first:\n  ${changes}")
 endif()
 
+# The version and the date of the newest release, as the builds read them
+# from CHANGELOG.md (packaging/changelog.cmake), and the commit the release is
+# made from, which its tag must name if there is one.
+# build-dist/ is where the release is put together, later, made anew.
+set(facts "${root}/build-dist/changelog-facts.cmake")
+run("reading CHANGELOG.md" "${CMAKE_COMMAND}" -DCHANGELOG=${root}/CHANGELOG.md -DFACTS=${facts}
+    -P ${CMAKE_CURRENT_LIST_DIR}/changelog.cmake)
+include("${facts}")
+set(version ${release_version})
+execute_process(COMMAND "${GIT}" rev-parse --verify HEAD^{commit} WORKING_DIRECTORY "${root}"
+                OUTPUT_VARIABLE commit OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND "${GIT}" rev-parse --quiet --verify refs/tags/v${version}^{commit}
+                WORKING_DIRECTORY "${root}" OUTPUT_VARIABLE tagged OUTPUT_STRIP_TRAILING_WHITESPACE
+                RESULT_VARIABLE status)
+if(status EQUAL 0 AND NOT tagged STREQUAL commit)
+  # Printed as it is; a FATAL_ERROR message would be rewrapped.
+  message("The tag v${version} names ${tagged}, and this is ${commit}: ${version} was released "
+          "from another commit. A new release takes a new heading in CHANGELOG.md.")
+  message(FATAL_ERROR "nothing was built")
+endif()
+
 # The release targets are the package presets in CMakePresets.json. Each is
 # configured first, in a build tree made anew (build-<preset>, the binaryDir
 # of the presets' base), so that a missing tool, or a host that cannot build a
@@ -56,14 +87,11 @@ foreach(i RANGE ${last})
   run("configuring ${preset}" "${CMAKE_COMMAND}" --preset ${preset})
 endforeach()
 
-# The version and the date of the newest release, as the builds read them
-# from CHANGELOG.md. Everything in the release is dated SOURCE_DATE_EPOCH,
-# passed on to the builds and to cpack.
+# Everything in the release is dated SOURCE_DATE_EPOCH, passed on to the
+# builds and to cpack.
 list(GET targets 0 first)
-include("${root}/build-${first}/changelog-facts.cmake")
 load_cache("${root}/build-${first}" READ_WITH_PREFIX "" CMAKE_PROJECT_NAME)
 set(project ${CMAKE_PROJECT_NAME})
-set(version ${release_version})
 include(${CMAKE_CURRENT_LIST_DIR}/source-date-epoch.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/reproducible-tar.cmake)
 
@@ -79,18 +107,34 @@ set(epoch $ENV{SOURCE_DATE_EPOCH})
 
 # Each release target's workflow: built, tested, packaged, and the packages
 # tested (the tests labelled package, which fail on a package not made).
+# With -DTEST=OFF, for a rebuild that compares only the bytes with a
+# release's, each target is built and packaged alone, from the same
+# configuration.
+if(NOT DEFINED TEST)
+  set(TEST ON)
+endif()
 foreach(preset IN LISTS targets)
-  run("the ${preset} workflow" "${CMAKE_COMMAND}" --workflow --preset ${preset})
+  if(TEST)
+    run("the ${preset} workflow" "${CMAKE_COMMAND}" --workflow --preset ${preset})
+  else()
+    run("building ${preset}" "${CMAKE_COMMAND}" --build --preset ${preset})
+    run("packing ${preset}" "${CMAKE_CPACK_COMMAND}" --preset ${preset})
+  endif()
 endforeach()
 
 file(MAKE_DIRECTORY "${assembly}")
 
 # The source tarball: the tracked files, copied out of git's index, which on
-# a clean tree is what is committed, under <project>-<version>/.
+# a clean tree is what is committed, under <project>-<version>/, and COMMIT,
+# the commit they are, a line of its own.
 set(source ${project}-${version})
 set(staging "${root}/build-source")
 file(REMOVE_RECURSE "${staging}")
 run("copying the tracked files" "${GIT}" checkout-index --all "--prefix=${staging}/${source}/")
+if(EXISTS "${staging}/${source}/COMMIT")
+  message(FATAL_ERROR "COMMIT is tracked, but the release writes it: remove it from git")
+endif()
+file(WRITE "${staging}/${source}/COMMIT" "${commit}\n")
 reproducible_tar_gz("${assembly}/${source}.tar.gz" "${staging}" ${source})
 file(REMOVE_RECURSE "${staging}")
 
@@ -174,6 +218,7 @@ file(WRITE "${assembly}/${project}_${version}.buildinfo"
      "Binary: ${project}\n"
      "Architecture: ${architectures} source\n"
      "Version: ${version}\n"
+     "Git-Commit: ${commit}\n"
      "Checksums-Md5:${checksums_MD5}\n"
      "Checksums-Sha1:${checksums_SHA1}\n"
      "Checksums-Sha256:${checksums_SHA256}\n"
@@ -195,4 +240,6 @@ file(MAKE_DIRECTORY "${root}/dist")
 file(RENAME "${assembly}" "${dist}")
 
 list(JOIN files "\n  " files)
-message("Release ${version}, dated SOURCE_DATE_EPOCH=${epoch}, in ${dist}:\n  ${files}\n  SHA256SUMS")
+message("Release ${version} of ${commit}, dated SOURCE_DATE_EPOCH=${epoch}, in ${dist}:\n"
+        "  ${files}\n  SHA256SUMS\n"
+        "Once it is published, tag it: git tag -a v${version} -m \"${project} ${version}\" ${commit}")
