@@ -12,10 +12,13 @@ set(architectures
   "i386     i686-linux-gnu       i386     i686"
   "s390x    s390x-linux-gnu      s390x    s390x")
 
+include(${CMAKE_CURRENT_LIST_DIR}/arguments.cmake)
+
 # architecture(<Debian name> [OPTIONAL]): sets arch_triplet, arch_qemu and
 # arch_rpm in the caller's scope. A name not in the table stops with the
 # names it knows or, OPTIONAL (a host found, not named), leaves them empty.
 function(architecture name)
+  parse_known_arguments("architecture(${name})" 1 given OPTIONAL "" "")
   set(arch_triplet "" PARENT_SCOPE)
   set(arch_qemu "" PARENT_SCOPE)
   set(arch_rpm "" PARENT_SCOPE)
@@ -34,7 +37,7 @@ function(architecture name)
       return()
     endif()
   endforeach()
-  if(ARGV1 STREQUAL "OPTIONAL")
+  if(given_OPTIONAL)
     return()
   endif()
   list(JOIN known ", " known)

@@ -113,6 +113,16 @@ set(epoch $ENV{SOURCE_DATE_EPOCH})
 if(NOT DEFINED TEST)
   set(TEST ON)
 endif()
+# They build and test on as many jobs as the caller's
+# CMAKE_BUILD_PARALLEL_LEVEL and CTEST_PARALLEL_LEVEL say or, where one is not
+# set, on one job for each logical core; how many changes no byte of the
+# release.
+cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
+foreach(level CMAKE_BUILD_PARALLEL_LEVEL CTEST_PARALLEL_LEVEL)
+  if("$ENV{${level}}" STREQUAL "")
+    set(ENV{${level}} ${cores})
+  endif()
+endforeach()
 foreach(preset IN LISTS targets)
   if(TEST)
     run("the ${preset} workflow" "${CMAKE_COMMAND}" --workflow --preset ${preset})

@@ -264,3 +264,26 @@ changelog_case(reports_wrong_facts "${jane}" "${one}"
 changelog_case(reports_a_wrong_refusal "${jane}" "${one}- two \n"
   "CHANGELOG.md:3: a tab: indent with spaces"
   MISMATCH "expected the converter to fail with\n  CHANGELOG.md:3: a tab: indent with spaces\ngot status 1, and on standard error:\nCHANGELOG.md:4: white space at the end of the line\n")
+
+# A word that a function does not take, a keyword misspelt or an argument
+# more than it takes, stops configuring, and the message names the word and
+# the call: dropped, it would leave a case testing something else.
+# argument_refused(<test> <call> <report>): configuring with <call> must stop,
+# saying <report>. Each function that a table here calls has a case, and so
+# does each that takes keywords.
+set(keywords "ARGS, ENVIRONMENT, LAUNCHER, MISMATCH, REDIRECT, STATUS, STDERR, UNREAD, WINDOWS_STDERR, WINDOWS_UNREAD")
+argument_refused(test_case.refuses_an_unknown_keyword [[test_case(modsucc x "5" "6" STAUTS 1)]]
+  "test_case(modsucc x): \"STAUTS\" is not one of its keywords (${keywords})\n")
+argument_refused(test_case.refuses_an_empty_argument_more [[test_case(modsucc x "5" "6" "")]]
+  "test_case(modsucc x): \"\" is not one of its keywords (${keywords})\n")
+argument_refused(changelog_case.refuses_an_unknown_keyword [[changelog_case(x "Jane" "" "" RMP "")]]
+  "changelog_case(x): \"RMP\" is not one of its keywords (FACTS, MISMATCH, RPM)\n")
+argument_refused(expect_failure_case.refuses_an_argument_more [[expect_failure_case(x OFF "one\n" "one\n" ON)]]
+  "expect_failure_case(x): \"ON\" is one argument more than the 4 it takes\n")
+argument_refused(argument_refused.refuses_an_argument_more [[argument_refused(x "y" "z" w)]]
+  "argument_refused(x): \"w\" is one argument more than the 3 it takes\n")
+argument_refused(link_check_refuses.refuses_an_unknown_keyword
+  [[link_check_refuses(x program ON "reason" TEST_PROGRAM_DIRS dir)]]
+  "link_check_refuses(x): \"TEST_PROGRAM_DIRS\" is not one of its keywords (TEST_PROGRAM_DIR)\n")
+argument_refused(architecture.refuses_an_unknown_keyword [[architecture(amd64 OPTINAL)]]
+  "architecture(amd64): \"OPTINAL\" is not one of its keywords (OPTIONAL)\n")
