@@ -245,11 +245,20 @@ changelog_case(refuses_a_line_too_long_for_debian "${jane}"
 
 # The expected-failure wrapper's own cases, expect_failure.<behaviour>:
 # expect_failure_case(<behaviour> <whether the check fails> <what it says>
-# <the report the wrapper is told to expect>). The wrapper must fail each.
+# <the report the wrapper is told to expect> [LIST <a list the check is
+# given, and says after the rest>] [REFUSED <what the wrapper says>]). The
+# wrapper must pass a case without REFUSED, and fail one with it, saying
+# what it expected and what it got.
 #                   behaviour                           fails  says            report
-expect_failure_case(refuses_a_check_that_passes          OFF   "one\ntwo\n"    "one\ntwo\n")
-expect_failure_case(refuses_a_failure_saying_otherwise   ON    "three\n"       "one\ntwo\n")
-expect_failure_case(refuses_only_the_first_line          ON    "one\n"         "one\ntwo\n")
+expect_failure_case(passes_a_failure_saying_so           ON    "one\ntwo\n"    "one\ntwo\n")
+# Split on its way to the check, the list would leave the check "a" alone.
+expect_failure_case(passes_a_list_argument_whole         ON    "given "        "given a;b\n"  LIST a b)
+expect_failure_case(refuses_a_check_that_passes          OFF   "one\ntwo\n"    "one\ntwo\n"
+  REFUSED "expected a failure that says:\none\ntwo\n\ngot status 0 and this output:\none\ntwo\n")
+expect_failure_case(refuses_a_failure_saying_otherwise   ON    "three\n"       "one\ntwo\n"
+  REFUSED "expected a failure that says:\none\ntwo\n\ngot status 1 and this output:\nthree\n")
+expect_failure_case(refuses_only_the_first_line          ON    "one\n"         "one\ntwo\n"
+  REFUSED "expected a failure that says:\none\ntwo\n\ngot status 1 and this output:\none\n")
 
 # changelog_case.cmake's own cases: each expects what the converter does not
 # do, and passes only when changelog_case.cmake fails it with that report.
