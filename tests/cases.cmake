@@ -260,6 +260,25 @@ expect_failure_case(refuses_a_failure_saying_otherwise   ON    "three\n"       "
 expect_failure_case(refuses_only_the_first_line          ON    "one\n"         "one\ntwo\n"
   REFUSED "expected a failure that says:\none\ntwo\n\ngot status 1 and this output:\none\n")
 
+# use_source_date_epoch's cases, source_date_epoch.<behaviour>: epoch_case(
+# <behaviour> <SOURCE_DATE_EPOCH in the environment, or UNSET> <the newest
+# release's epoch> <the epoch it must use, or REFUSED>). It takes a whole
+# number of seconds from 0 to 4294967295, the last an .rpm can hold, written
+# as the number alone, and the caller's before the release's.
+#          behaviour                                 SOURCE_DATE_EPOCH      release's   used
+epoch_case(takes_0                                   0                      1709164800  0)
+epoch_case(takes_the_last_second_an_rpm_holds        4294967295             1709164800  4294967295)
+epoch_case(refuses_the_second_after_it               4294967296             1709164800  REFUSED)
+epoch_case(refuses_the_largest_of_ten_digits         9999999999             1709164800  REFUSED)
+epoch_case(refuses_eleven_digits                     10000000000            1709164800  REFUSED)
+epoch_case(refuses_twenty_one_digits                 100000000000000000000  1709164800  REFUSED)
+epoch_case(refuses_a_leading_zero                    01                     1709164800  REFUSED)
+epoch_case(refuses_a_sign                            -1                     1709164800  REFUSED)
+epoch_case(refuses_an_exponent                       1e3                    1709164800  REFUSED)
+epoch_case(refuses_an_empty_one                      ""                     1709164800  REFUSED)
+epoch_case(takes_the_release_date_when_unset         UNSET                  1709164800  1709164800)
+epoch_case(refuses_a_release_date_past_it            UNSET                  4294967296  REFUSED)
+
 # changelog_case.cmake's own cases: each expects what the converter does not
 # do, and passes only when changelog_case.cmake fails it with that report.
 changelog_case(reports_a_wrong_rpm_changelog "${jane}" "${one}"
