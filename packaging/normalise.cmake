@@ -38,7 +38,9 @@ function(fail)
   foreach(package IN LISTS CPACK_PACKAGE_FILES)
     file(REMOVE_RECURSE ${package} ${package}.tree)
   endforeach()
-  message(FATAL_ERROR "${message}")
+  # The reason is printed as it is; a FATAL_ERROR message would be rewrapped.
+  message("${message}")
+  message(FATAL_ERROR "the package was not made reproducible, and is removed")
 endfunction()
 
 # run(<what> <command>...): runs the command and stops on a failure, with its

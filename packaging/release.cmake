@@ -148,28 +148,11 @@ file(WRITE "${staging}/${source}/COMMIT" "${commit}\n")
 reproducible_tar_gz("${assembly}/${source}.tar.gz" "${staging}" ${source})
 file(REMOVE_RECURSE "${staging}")
 
-# The packages: those each build tree lists in packages.txt (written when it
-# was configured, packaging/package.cmake). A package made that no tree
-# lists, or listed twice, stops the release.
-set(collected "")
-set(unexpected "")
-foreach(preset IN LISTS targets)
-  set(build "${root}/build-${preset}")
-  file(STRINGS "${build}/packages.txt" listed)
-  file(GLOB made LIST_DIRECTORIES false RELATIVE "${build}" "${build}/${project}[-_]*")
-  foreach(name IN LISTS made)
-    if(name IN_LIST listed AND NOT name IN_LIST collected)
-      file(COPY "${build}/${name}" DESTINATION "${assembly}")
-      list(APPEND collected ${name})
-    else()
-      list(APPEND unexpected "${build}/${name}")
-    endif()
-  endforeach()
-endforeach()
-if(unexpected)
-  list(JOIN unexpected "\n  " unexpected)
-  message(FATAL_ERROR "Made, but not in a build tree's packages.txt (or made twice):\n  ${unexpected}")
-endif()
+# The packages: those each build tree lists in packages.txt
+# (collect-packages.cmake).
+include(${CMAKE_CURRENT_LIST_DIR}/collect-packages.cmake)
+list(TRANSFORM targets PREPEND "${root}/build-" OUTPUT_VARIABLE builds)
+collect_packages(${project} "${assembly}" ${builds})
 
 # The build record, in Debian's format (deb-buildinfo(5)): the checksums of
 # every other file, the Debian packages that made them, at their versions

@@ -25,9 +25,11 @@ function(use_source_date_epoch default)
   string(LENGTH "${epoch}" digits)
   if(NOT epoch MATCHES "^(0|[1-9][0-9]*)$" OR digits GREATER 10
      OR (digits EQUAL 10 AND epoch STRGREATER "4294967295"))
-    message(FATAL_ERROR "${whose} is \"${epoch}\" seconds since 1970-01-01 00:00 UTC: it must be "
-                        "a whole number from 0 to 4294967295 (2106-02-07 06:28:15 UTC), the "
-                        "latest time an .rpm can hold; nothing was packed")
+    # Printed as it is; a FATAL_ERROR message would be rewrapped.
+    message("${whose} is \"${epoch}\" seconds since 1970-01-01 00:00 UTC: it must be a whole "
+            "number from 0 to 4294967295 (2106-02-07 06:28:15 UTC), the latest time an .rpm can "
+            "hold; nothing was packed")
+    message(FATAL_ERROR "SOURCE_DATE_EPOCH cannot be used: the reason is above")
   endif()
   set(ENV{SOURCE_DATE_EPOCH} ${epoch})
 endfunction()

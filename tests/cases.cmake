@@ -245,11 +245,39 @@ changelog_case(refuses_a_line_too_long_for_debian "${jane}"
 
 # The expected-failure wrapper's own cases, expect_failure.<behaviour>:
 # expect_failure_case(<behaviour> <whether the check fails> <what it says>
-# <the report the wrapper is told to expect>). The wrapper must fail each.
+# <the report the wrapper is told to expect> [LIST <a list the check is
+# given, and says after the rest>] [REFUSED <what the wrapper says>]). The
+# wrapper must pass a case without REFUSED, and fail one with it, saying
+# what it expected and what it got.
 #                   behaviour                           fails  says            report
-expect_failure_case(refuses_a_check_that_passes          OFF   "one\ntwo\n"    "one\ntwo\n")
-expect_failure_case(refuses_a_failure_saying_otherwise   ON    "three\n"       "one\ntwo\n")
-expect_failure_case(refuses_only_the_first_line          ON    "one\n"         "one\ntwo\n")
+expect_failure_case(passes_a_failure_saying_so           ON    "one\ntwo\n"    "one\ntwo\n")
+# Split on its way to the check, the list would leave the check "a" alone.
+expect_failure_case(passes_a_list_argument_whole         ON    "given "        "given a;b\n"  LIST a b)
+expect_failure_case(refuses_a_check_that_passes          OFF   "one\ntwo\n"    "one\ntwo\n"
+  REFUSED "expected a failure that says:\none\ntwo\n\ngot status 0 and this output:\none\ntwo\n")
+expect_failure_case(refuses_a_failure_saying_otherwise   ON    "three\n"       "one\ntwo\n"
+  REFUSED "expected a failure that says:\none\ntwo\n\ngot status 1 and this output:\nthree\n")
+expect_failure_case(refuses_only_the_first_line          ON    "one\n"         "one\ntwo\n"
+  REFUSED "expected a failure that says:\none\ntwo\n\ngot status 1 and this output:\none\n")
+
+# use_source_date_epoch's cases, source_date_epoch.<behaviour>: epoch_case(
+# <behaviour> <SOURCE_DATE_EPOCH in the environment, or UNSET> <the newest
+# release's epoch> <the epoch it must use, or REFUSED>). It takes a whole
+# number of seconds from 0 to 4294967295, the last an .rpm can hold, written
+# as the number alone, and the caller's before the release's.
+#          behaviour                                 SOURCE_DATE_EPOCH      release's   used
+epoch_case(takes_0                                   0                      1709164800  0)
+epoch_case(takes_the_last_second_an_rpm_holds        4294967295             1709164800  4294967295)
+epoch_case(refuses_the_second_after_it               4294967296             1709164800  REFUSED)
+epoch_case(refuses_the_largest_of_ten_digits         9999999999             1709164800  REFUSED)
+epoch_case(refuses_eleven_digits                     10000000000            1709164800  REFUSED)
+epoch_case(refuses_twenty_one_digits                 100000000000000000000  1709164800  REFUSED)
+epoch_case(refuses_a_leading_zero                    01                     1709164800  REFUSED)
+epoch_case(refuses_a_sign                            -1                     1709164800  REFUSED)
+epoch_case(refuses_an_exponent                       1e3                    1709164800  REFUSED)
+epoch_case(refuses_an_empty_one                      ""                     1709164800  REFUSED)
+epoch_case(takes_the_release_date_when_unset         UNSET                  1709164800  1709164800)
+epoch_case(refuses_a_release_date_past_it            UNSET                  4294967296  REFUSED)
 
 # changelog_case.cmake's own cases: each expects what the converter does not
 # do, and passes only when changelog_case.cmake fails it with that report.
@@ -279,7 +307,9 @@ argument_refused(test_case.refuses_an_empty_argument_more [[test_case(modsucc x 
 argument_refused(changelog_case.refuses_an_unknown_keyword [[changelog_case(x "Jane" "" "" RMP "")]]
   "changelog_case(x): \"RMP\" is not one of its keywords (FACTS, MISMATCH, RPM)\n")
 argument_refused(expect_failure_case.refuses_an_argument_more [[expect_failure_case(x OFF "one\n" "one\n" ON)]]
-  "expect_failure_case(x): \"ON\" is one argument more than the 4 it takes\n")
+  "expect_failure_case(x): \"ON\" is not one of its keywords (LIST, REFUSED)\n")
+argument_refused(epoch_case.refuses_an_argument_more [[epoch_case(x 0 0 0 0)]]
+  "epoch_case(x): \"0\" is one argument more than the 4 it takes\n")
 argument_refused(argument_refused.refuses_an_argument_more [[argument_refused(x "y" "z" w)]]
   "argument_refused(x): \"w\" is one argument more than the 3 it takes\n")
 argument_refused(link_check_refuses.refuses_an_unknown_keyword

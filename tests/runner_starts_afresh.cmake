@@ -2,7 +2,8 @@
 #   cmake -DRUNNER=<run.cmake> -DCASE=<dir> -P runner_starts_afresh.cmake
 #
 # Makes in <dir> a case whose program does not exist, with the output an
-# earlier run of it left, and has the runner run it. The runner must fail
+# earlier run of it left (got-stdout, got-stderr, and got-unread, which only
+# a case with UNREAD writes), and has the runner run it. The runner must fail
 # for that reason, and must have removed the earlier output, which would
 # otherwise pass for this run's.
 cmake_minimum_required(VERSION 3.20...3.25)
@@ -10,7 +11,7 @@ cmake_minimum_required(VERSION 3.20...3.25)
 foreach(stream stdin stdout stderr)
   file(WRITE "${CASE}/${stream}" "")
 endforeach()
-foreach(stream stdout stderr)
+foreach(stream stdout stderr unread)
   file(WRITE "${CASE}/got-${stream}" "written by an earlier run")
 endforeach()
 execute_process(COMMAND ${CMAKE_COMMAND} -DPROGRAM=${CASE}/no-such-program -DCASE=${CASE}
@@ -21,7 +22,7 @@ if(status STREQUAL "0" OR at EQUAL -1)
   message(FATAL_ERROR "the runner did not refuse a case whose program does not exist "
                       "(status ${status}):\n${output}")
 endif()
-foreach(stream stdout stderr)
+foreach(stream stdout stderr unread)
   if(EXISTS "${CASE}/got-${stream}")
     message(FATAL_ERROR "the runner left the got-${stream} of an earlier run in ${CASE}")
   endif()
