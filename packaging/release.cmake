@@ -268,6 +268,11 @@ endif()
 # (each release target's tools.txt, and those of the tools run here, for the
 # source tarball), and the environment that was set (hermetic.cmake). It
 # names no date, host or path, so that the same tools make the same record.
+# Its Architecture is, as deb-buildinfo(5) says, the architectures of the
+# Debian packages made, with no "source": the source tarball is no Debian
+# source package. Debian names a record <source>_<version>_<arch>, for the
+# one host architecture a dpkg build makes; this one is of four and of a
+# Windows .zip, which no one <arch> names, so it is <source>_<version>.
 include(${CMAKE_CURRENT_LIST_DIR}/build-record.cmake)
 # git is not among them: the blobs it gives are the committed bytes, in any
 # version of it, and a source tarball's rebuild has no git.
@@ -320,7 +325,7 @@ file(WRITE "${assembly}/${project}_${version}.buildinfo"
      "Format: 1.0\n"
      "Source: ${project}\n"
      "Binary: ${project}\n"
-     "Architecture: ${architectures} source\n"
+     "Architecture: ${architectures}\n"
      "Version: ${version}\n"
      "Git-Commit: ${commit}\n"
      "Checksums-Md5:${checksums_MD5}\n"
