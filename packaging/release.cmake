@@ -111,7 +111,8 @@ elseif(EXISTS "${root}/COMMIT")
   # build or a release puts there (.gitignore's build*/ and dist/), COMMIT
   # among them; a file's mode is whether it may be run.
   file(STRINGS "${root}/COMMIT" commit)
-  if(NOT commit MATCHES "^[0-9a-f]{40}$")
+  string(LENGTH "${commit}" length)
+  if(NOT commit MATCHES "^[0-9a-f]+$" OR NOT length EQUAL 40)
     message(FATAL_ERROR "${root}/COMMIT does not name a commit: ${commit}")
   endif()
   file(GLOB_RECURSE found LIST_DIRECTORIES false RELATIVE "${root}" "${root}/*")
