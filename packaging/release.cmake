@@ -15,9 +15,36 @@
 # sources. Made again from its tag, a release gives the same bytes.
 cmake_minimum_required(VERSION 3.25)
 get_filename_component(root "${CMAKE_CURRENT_LIST_DIR}" DIRECTORY)
-# Nothing the builder's environment holds reaches the builds (hermetic.cmake).
+
+# The project's path, which every build tree is under, of characters every
+# tool here takes: rpmbuild takes no space in a path (CPack's RPM generator
+# would stop on it after everything else is built), and under LC_ALL=C
+# `cmake -E tar`, which unpacks the packages for their tests, unpacks nothing
+# under a path with a letter outside ASCII, and says nothing of it. A path
+# holding any other character than A-Z a-z 0-9 . _ + - / stops the release
+# here, before anything is built.
+file(REAL_PATH "${root}" real_root)
+foreach(path IN ITEMS "${root}" "${real_root}")
+  if(path MATCHES "[ \t\n]")
+    set(tool "rpmbuild (CPack's RPM generator) takes no path with a space")
+  elseif(path MATCHES "[^ -~]")
+    set(tool "cmake -E tar, under LC_ALL=C, unpacks nothing under a path with a letter outside ASCII")
+  elseif(path MATCHES "[^A-Za-z0-9._/+-]")
+    set(tool "a character other than A-Z a-z 0-9 . _ + - / is not known to pass every tool the release runs")
+  else()
+    continue()
+  endif()
+  message(FATAL_ERROR "A release cannot be made in \"${path}\": ${tool}. Move the project, "
+                      "or clone it, to a path without it; nothing was built.")
+endforeach()
+
+# The tools run below see only the environment that hermetic.cmake lets in,
+# HOME an empty folder (made anew before the first build), and no system file
+# that would change the bytes is there.
 include(${CMAKE_CURRENT_LIST_DIR}/hermetic.cmake)
-hermetic_environment()
+set(home "${root}/build-home")
+hermetic_environment("${home}")
+hermetic_refuse_system_files()
 
 # run(<what> <command>...): runs the command in the project's root; any
 # status but 0 stops the release.
@@ -28,43 +55,101 @@ function(run what)
   endif()
 endfunction()
 
-# A release is made of what is committed, and nothing else.
-find_program(GIT git)
-if(NOT GIT)
-  message(FATAL_ERROR "A release is made from a git checkout: git was not found")
-endif()
-execute_process(COMMAND "${GIT}" rev-parse --show-toplevel WORKING_DIRECTORY "${root}"
-                OUTPUT_VARIABLE top OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status)
-file(REAL_PATH "${root}" real_root)
-if(NOT status EQUAL 0 OR NOT top STREQUAL real_root)
-  message(FATAL_ERROR "A release is made from a git checkout: ${root} is not the top of one")
-endif()
-execute_process(COMMAND "${GIT}" status --porcelain --untracked-files=all WORKING_DIRECTORY "${root}"
-                OUTPUT_VARIABLE changes RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "git status failed: ${status}")
-elseif(changes)
-  string(REGEX REPLACE "\n$" "" changes "${changes}")
-  string(REPLACE "\n" "\n  " changes "${changes}")
-  message(FATAL_ERROR "A release is made from a clean committed tree; "
-                      "commit these changes, or remove them, first:\n  ${changes}")
+# A release is made of what is committed, and nothing else: from a git
+# checkout, on a clean tree, or from a release's source tarball, unpacked,
+# whose COMMIT names the commit its files are. The sources are listed here,
+# before anything is built: source_files, each file's path under the
+# project's root, and for each its mode in git's words, 100644 or 100755
+# (source_mode_<path>), and in a checkout its blob (source_blob_<path>).
+# A name of other characters than the path's above is refused.
+set(source_files "")
+if(EXISTS "${root}/.git")
+  set(from_git ON)
+  find_program(GIT git)
+  if(NOT GIT)
+    message(FATAL_ERROR "${root} is a git checkout, and git was not found")
+  endif()
+  execute_process(COMMAND "${GIT}" rev-parse --show-toplevel WORKING_DIRECTORY "${root}"
+                  OUTPUT_VARIABLE top OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status)
+  if(NOT status EQUAL 0 OR NOT top STREQUAL real_root)
+    message(FATAL_ERROR "A release is made from a git checkout: ${root} is not the top of one")
+  endif()
+  execute_process(COMMAND "${GIT}" status --porcelain --untracked-files=all WORKING_DIRECTORY "${root}"
+                  OUTPUT_VARIABLE changes RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "git status failed: ${status}")
+  elseif(changes)
+    string(REGEX REPLACE "\n$" "" changes "${changes}")
+    string(REPLACE "\n" "\n  " changes "${changes}")
+    message(FATAL_ERROR "A release is made from a clean committed tree; "
+                        "commit these changes, or remove them, first:\n  ${changes}")
+  endif()
+  execute_process(COMMAND "${GIT}" rev-parse --verify HEAD^{commit} WORKING_DIRECTORY "${root}"
+                  OUTPUT_VARIABLE commit OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  # The commit's tree as git stores it, which no attribute or filter
+  # changes: a line "<mode> <type> <blob>\t<path>" a file, a path that git
+  # would quote written in quotes (refused below).
+  execute_process(COMMAND "${GIT}" -c core.quotePath=true ls-tree -r --full-tree ${commit}
+                  WORKING_DIRECTORY "${root}" OUTPUT_VARIABLE tree COMMAND_ERROR_IS_FATAL ANY)
+  string(REGEX REPLACE "\n$" "" tree "${tree}")
+  string(REPLACE "\n" ";" tree "${tree}")
+  foreach(line IN LISTS tree)
+    if(NOT line MATCHES "^(100644|100755) blob ([0-9a-f]+)\t([A-Za-z0-9._/+-]+)$")
+      message(FATAL_ERROR "The source tarball holds regular files of plain names; git's tree "
+                          "of ${commit} has: ${line}")
+    endif()
+    list(APPEND source_files "${CMAKE_MATCH_3}")
+    set("source_mode_${CMAKE_MATCH_3}" ${CMAKE_MATCH_1})
+    set("source_blob_${CMAKE_MATCH_3}" ${CMAKE_MATCH_2})
+  endforeach()
+  if("COMMIT" IN_LIST source_files)
+    message(FATAL_ERROR "COMMIT is tracked, but the release writes it: remove it from git")
+  endif()
+elseif(EXISTS "${root}/COMMIT")
+  set(from_git OFF)
+  # A source tarball, unpacked: its files are those of the tree but what a
+  # build or a release puts there (.gitignore's build*/ and dist/), COMMIT
+  # among them; a file's mode is whether it may be run.
+  file(STRINGS "${root}/COMMIT" commit)
+  string(LENGTH "${commit}" length)
+  if(NOT commit MATCHES "^[0-9a-f]+$" OR NOT length EQUAL 40)
+    message(FATAL_ERROR "${root}/COMMIT does not name a commit: ${commit}")
+  endif()
+  file(GLOB_RECURSE found LIST_DIRECTORIES false RELATIVE "${root}" "${root}/*")
+  list(FILTER found EXCLUDE REGEX "^(build[^/]*|dist)/")
+  list(SORT found)
+  foreach(path IN LISTS found)
+    if(NOT path MATCHES "^[A-Za-z0-9._/+-]+$" OR IS_SYMLINK "${root}/${path}")
+      message(FATAL_ERROR "The source tarball holds regular files of plain names; ${root} has: ${path}")
+    endif()
+    execute_process(COMMAND test -x "${root}/${path}" RESULT_VARIABLE runnable)
+    if(runnable EQUAL 0)
+      set("source_mode_${path}" 100755)
+    else()
+      set("source_mode_${path}" 100644)
+    endif()
+    list(APPEND source_files "${path}")
+  endforeach()
+else()
+  message(FATAL_ERROR "A release is made from a git checkout, or from a release's source tarball "
+                      "unpacked: ${root} has neither .git nor COMMIT")
 endif()
 
 # The version and the date of the newest release, as the builds read them
-# from CHANGELOG.md (packaging/changelog.cmake), and the commit the release is
-# made from, which its tag must name if there is one.
+# from CHANGELOG.md (packaging/changelog.cmake). In a checkout, a tag of the
+# version must name the commit the release is made from.
 # build-dist/ is where the release is put together, later, made anew.
 set(facts "${root}/build-dist/changelog-facts.cmake")
 run("reading CHANGELOG.md" "${CMAKE_COMMAND}" -DCHANGELOG=${root}/CHANGELOG.md -DFACTS=${facts}
     -P ${CMAKE_CURRENT_LIST_DIR}/changelog.cmake)
 include("${facts}")
 set(version ${release_version})
-execute_process(COMMAND "${GIT}" rev-parse --verify HEAD^{commit} WORKING_DIRECTORY "${root}"
-                OUTPUT_VARIABLE commit OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-execute_process(COMMAND "${GIT}" rev-parse --quiet --verify refs/tags/v${version}^{commit}
-                WORKING_DIRECTORY "${root}" OUTPUT_VARIABLE tagged OUTPUT_STRIP_TRAILING_WHITESPACE
-                RESULT_VARIABLE status)
-if(status EQUAL 0 AND NOT tagged STREQUAL commit)
+if(from_git)
+  execute_process(COMMAND "${GIT}" rev-parse --quiet --verify refs/tags/v${version}^{commit}
+                  WORKING_DIRECTORY "${root}" OUTPUT_VARIABLE tagged OUTPUT_STRIP_TRAILING_WHITESPACE
+                  RESULT_VARIABLE status)
+endif()
+if(from_git AND status EQUAL 0 AND NOT tagged STREQUAL commit)
   # Printed as it is; a FATAL_ERROR message would be rewrapped.
   message("The tag v${version} names ${tagged}, and this is ${commit}: ${version} was released "
           "from another commit. A new release takes a new heading in CHANGELOG.md.")
@@ -78,6 +163,8 @@ endif()
 # anything is built.
 file(READ "${root}/CMakePresets.json" presets)
 string(JSON count LENGTH "${presets}" packagePresets)
+file(REMOVE_RECURSE "${home}")
+file(MAKE_DIRECTORY "${home}")
 math(EXPR last "${count} - 1")
 set(targets "")
 foreach(i RANGE ${last})
@@ -134,17 +221,33 @@ endforeach()
 
 file(MAKE_DIRECTORY "${assembly}")
 
-# The source tarball: the tracked files, copied out of git's index, which on
-# a clean tree is what is committed, under <project>-<version>/, and COMMIT,
-# the commit they are, a line of its own.
+# The source tarball: the sources listed above, under <project>-<version>/,
+# each with its mode, 0644 or 0755, and COMMIT, the commit they are, a line
+# of its own. From a checkout each file is its committed blob, as git stores
+# it, and COMMIT is written; from a source tarball each is the tree's file,
+# COMMIT among them: the same bytes.
 set(source ${project}-${version})
 set(staging "${root}/build-source")
 file(REMOVE_RECURSE "${staging}")
-run("copying the tracked files" "${GIT}" checkout-index --all "--prefix=${staging}/${source}/")
-if(EXISTS "${staging}/${source}/COMMIT")
-  message(FATAL_ERROR "COMMIT is tracked, but the release writes it: remove it from git")
+foreach(path IN LISTS source_files)
+  set(copy "${staging}/${source}/${path}")
+  get_filename_component(folder "${copy}" DIRECTORY)
+  file(MAKE_DIRECTORY "${folder}")
+  if(from_git)
+    execute_process(COMMAND "${GIT}" cat-file blob ${source_blob_${path}} WORKING_DIRECTORY "${root}"
+                    OUTPUT_FILE "${copy}" COMMAND_ERROR_IS_FATAL ANY)
+  else()
+    file(COPY_FILE "${root}/${path}" "${copy}")
+  endif()
+  set(permissions OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+  if(source_mode_${path} STREQUAL "100755")
+    list(APPEND permissions OWNER_EXECUTE GROUP_EXECUTE WORLD_EXECUTE)
+  endif()
+  file(CHMOD "${copy}" PERMISSIONS ${permissions})
+endforeach()
+if(from_git)
+  file(WRITE "${staging}/${source}/COMMIT" "${commit}\n")
 endif()
-file(WRITE "${staging}/${source}/COMMIT" "${commit}\n")
 reproducible_tar_gz("${assembly}/${source}.tar.gz" "${staging}" ${source})
 file(REMOVE_RECURSE "${staging}")
 
@@ -157,10 +260,17 @@ collect_packages(${project} "${assembly}" ${builds})
 # The build record, in Debian's format (deb-buildinfo(5)): the checksums of
 # every other file, the Debian packages that made them, at their versions
 # (each release target's tools.txt, and those of the tools run here, for the
-# source tarball), and the environment that mattered. It names no date, host
-# or path, so that the same tools make the same record.
+# source tarball), and the environment that was set (hermetic.cmake). It
+# names no date, host or path, so that the same tools make the same record.
+# Its Architecture is, as deb-buildinfo(5) says, the architectures of the
+# Debian packages made, with no "source": the source tarball is no Debian
+# source package. Debian names a record <source>_<version>_<arch>, for the
+# one host architecture a dpkg build makes; this one is of four and of a
+# Windows .zip, which no one <arch> names, so it is <source>_<version>.
 include(${CMAKE_CURRENT_LIST_DIR}/build-record.cmake)
-set(tools "${GIT}" "${CMAKE_COMMAND}")
+# git is not among them: the blobs it gives are the committed bytes, in any
+# version of it, and a source tarball's rebuild has no git.
+set(tools "${CMAKE_COMMAND}")
 foreach(program tar gzip)
   find_program(path_${program} ${program})
   list(APPEND tools "${path_${program}}")
@@ -209,7 +319,7 @@ file(WRITE "${assembly}/${project}_${version}.buildinfo"
      "Format: 1.0\n"
      "Source: ${project}\n"
      "Binary: ${project}\n"
-     "Architecture: ${architectures} source\n"
+     "Architecture: ${architectures}\n"
      "Version: ${version}\n"
      "Git-Commit: ${commit}\n"
      "Checksums-Md5:${checksums_MD5}\n"
