@@ -207,8 +207,9 @@ else()
   set(package_programs_deb usr/bin)
 
   # The .rpm needs rpmbuild (Debian package rpm), which a Debian machine may
-  # well not have: without it the other packages are still made, but a
-  # release target's build stops.
+  # well not have, and RPM's name for the architecture: without either a
+  # plain build still makes the other packages, but a release target, which
+  # makes every package, stops.
   if(TEST_PACKAGES)
     need(rpmbuild rpm "to make the .rpm")
   endif()
@@ -221,11 +222,17 @@ else()
     list(APPEND package_kinds rpm)
     set(package_file_rpm ${CPACK_RPM_FILE_NAME})
     set(package_programs_rpm usr/bin)
-  elseif(RPMBUILD)
-    message(STATUS "RPM's name for ${DEBIAN_ARCH} is not in cmake/architectures.cmake: no .rpm is made")
   else()
-    message(STATUS "rpmbuild was not found: no .rpm is made "
-                   "(on Debian: apt-get install rpm, then configure again)")
+    if(RPMBUILD)
+      set(no_rpm "RPM's name for ${DEBIAN_ARCH} is not in cmake/architectures.cmake")
+    else()
+      set(no_rpm "rpmbuild was not found (on Debian: apt-get install rpm, then configure again)")
+    endif()
+    if(TEST_PACKAGES)
+      message(FATAL_ERROR "${no_rpm}, and a release target makes the .rpm with the other packages: "
+                          "configure without TEST_PACKAGES to make the others alone")
+    endif()
+    message(STATUS "${no_rpm}: no .rpm is made")
   endif()
 
   # The .rpm: named as RPM names it, with the .deb's description and

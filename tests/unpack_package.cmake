@@ -3,8 +3,10 @@
 #   cmake -DPACKAGE=<file> -DINTO=<folder> -DPROGRAMS=<folder under it>
 #         -DNAMES=<the programs' file names> -P unpack_package.cmake
 #
-# <folder> is made anew. A package that is missing, that no tool here
-# unpacks, or that does not hold every program in <folder under it> fails.
+# <folder> is made anew: nothing an earlier unpack left stays. A package that
+# is missing, that no tool here unpacks, that its tool fails on or yields no
+# file from, or that does not hold every program in <folder under it> fails,
+# as does an empty list of names.
 cmake_minimum_required(VERSION 3.20...3.25)
 
 # The reason is printed as it is; a FATAL_ERROR message would be rewrapped.
@@ -14,6 +16,9 @@ function(refuse)
   message(FATAL_ERROR "the package cannot be tested")
 endfunction()
 
+if(NAMES STREQUAL "")
+  refuse("no program's name was given (NAMES) to look for in ${PACKAGE}")
+endif()
 if(NOT EXISTS "${PACKAGE}")
   refuse("${PACKAGE} was not made: cpack makes it (cpack --preset <target>, "
          "or cmake --build <build> --target package)")
@@ -32,6 +37,12 @@ execute_process(COMMAND ${command} WORKING_DIRECTORY "${INTO}" RESULT_VARIABLE s
                 OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT status EQUAL 0)
   refuse("unpacking ${PACKAGE} failed (${status}):\n${output}")
+endif()
+# Status 0 is not enough: an archive with no file in it, or a tool that
+# passes over what it cannot write, leaves the folder empty.
+file(GLOB_RECURSE unpacked LIST_DIRECTORIES false "${INTO}/*")
+if(unpacked STREQUAL "")
+  refuse("unpacking ${PACKAGE} gave status 0 and no file:\n${output}")
 endif()
 foreach(name IN LISTS NAMES)
   if(NOT EXISTS "${PROGRAMS}/${name}")
