@@ -271,14 +271,6 @@ foreach(kind IN LISTS package_kinds)
 endforeach()
 file(WRITE ${CMAKE_BINARY_DIR}/packages.txt "${package_files}")
 
-# A release target's tree lists in tools.txt the Debian packages that made
-# its programs and packages, for the release's .buildinfo
-# (build-record.cmake).
-if(TEST_PACKAGES)
-  include(${PROJECT_SOURCE_DIR}/packaging/build-record.cmake)
-  record_build_tools(${CMAKE_BINARY_DIR}/tools.txt)
-endif()
-
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/cpack-options.cmake)
 configure_file(packaging/cpack-options.cmake.in cpack-options.cmake @ONLY)
 include(CPack)

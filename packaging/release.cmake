@@ -257,83 +257,63 @@ include(${CMAKE_CURRENT_LIST_DIR}/collect-packages.cmake)
 list(TRANSFORM targets PREPEND "${root}/build-" OUTPUT_VARIABLE builds)
 collect_packages(${project} "${assembly}" ${builds})
 
-# The build record, in Debian's format (deb-buildinfo(5)): the checksums of
-# every other file, the Debian packages that made them, at their versions
-# (each release target's tools.txt, and those of the tools run here, for the
-# source tarball), and the environment that was set (hermetic.cmake). It
-# names no date, host or path, so that the same tools make the same record.
-# Its Architecture is, as deb-buildinfo(5) says, the architectures of the
-# Debian packages made, with no "source": the source tarball is no Debian
-# source package. Debian names a record <source>_<version>_<arch>, for the
-# one host architecture a dpkg build makes; this one is of four and of a
-# Windows .zip, which no one <arch> names, so it is <source>_<version>.
-include(${CMAKE_CURRENT_LIST_DIR}/build-record.cmake)
-# git is not among them: the blobs it gives are the committed bytes, in any
-# version of it, and a source tarball's rebuild has no git.
-set(tools "${CMAKE_COMMAND}")
-foreach(program tar gzip)
-  find_program(path_${program} ${program})
-  list(APPEND tools "${path_${program}}")
-endforeach()
-debian_packages(depends ${tools})
-foreach(preset IN LISTS targets)
-  file(STRINGS "${root}/build-${preset}/tools.txt" listed)
-  list(APPEND depends ${listed})
-endforeach()
-list(REMOVE_DUPLICATES depends)
-list(SORT depends)
-list(FILTER depends EXCLUDE REGEX "^$")
-set(refused "${depends}")
-list(FILTER refused EXCLUDE REGEX "^[^ ]+ \\(= [^ ]+\\)$")
-if(refused)
-  list(JOIN refused "\n  " refused)
-  message(FATAL_ERROR "The build record cannot name the Debian package that holds each tool:\n  ${refused}")
-endif()
-execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE build_arch
-                OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-file(GLOB files RELATIVE "${assembly}" "${assembly}/*")
-list(SORT files)
+# The build record, <project>_<version>.buildinfo, made by dpkg-genbuildinfo
+# as for a Debian package (deb-buildinfo(5)): the checksums of the packages
+# and the source tarball; Installed-Build-Depends, the essential packages,
+# build-essential and the release's build dependencies (packaging/build-depends:
+# those of the release and of its targets), with all they depend on, at the
+# versions installed; the environment (hermetic.cmake); and the date and
+# what dpkg-genbuildinfo finds of the machine. It is told of a source
+# package made of the project's control and Debian changelog, in a folder of
+# its own. Two fields are this release's, not dpkg's: Architecture, as
+# deb-buildinfo(5) says the architectures of the Debian packages made (four,
+# and no "source": no Debian source package is made), where dpkg-genbuildinfo
+# would give only the host's; and Git-Commit, the commit. A record of four
+# architectures and a Windows .zip has no one <arch> for Debian's
+# <source>_<version>_<arch> name: it is <source>_<version>.
+include(${CMAKE_CURRENT_LIST_DIR}/build-depends.cmake)
+build_depends(depends ${targets})
+list(JOIN depends ", " depends)
+set(record "${root}/build-record")
+file(REMOVE_RECURSE "${record}")
+file(MAKE_DIRECTORY "${record}/debian")
+file(WRITE "${record}/debian/control" "Source: ${project}\nBuild-Depends: ${depends}\n\n"
+                                      "Package: ${project}\nArchitecture: any\n")
+file(COPY_FILE "${root}/build-${first}/changelog" "${record}/debian/changelog")
+file(GLOB shipped RELATIVE "${assembly}" "${assembly}/*")
+list(SORT shipped)
+set(listed "")
 set(architectures "")
-foreach(algorithm MD5 SHA1 SHA256)
-  set(checksums_${algorithm} "")
-endforeach()
-foreach(name IN LISTS files)
+foreach(name IN LISTS shipped)
+  string(APPEND listed "${name} utils optional\n")
   if(name MATCHES "^${project}_${version}_([^_]+)\\.deb$")
     list(APPEND architectures ${CMAKE_MATCH_1})
   endif()
-  file(SIZE "${assembly}/${name}" size)
-  foreach(algorithm MD5 SHA1 SHA256)
-    file(${algorithm} "${assembly}/${name}" sum)
-    string(APPEND checksums_${algorithm} "\n ${sum} ${size} ${name}")
-  endforeach()
 endforeach()
+file(WRITE "${record}/debian/files" "${listed}")
+set(buildinfo "${assembly}/${project}_${version}.buildinfo")
+execute_process(COMMAND dpkg-genbuildinfo --build=any "-u${assembly}" "-O${buildinfo}"
+                WORKING_DIRECTORY "${record}" RESULT_VARIABLE status ERROR_VARIABLE error)
+if(NOT status EQUAL 0 OR NOT error STREQUAL "")
+  file(REMOVE "${buildinfo}")
+  message(FATAL_ERROR "dpkg-genbuildinfo could not write the build record (${status}):\n${error}")
+endif()
+file(READ "${buildinfo}" fields)
 list(SORT architectures)
 list(JOIN architectures " " architectures)
-list(JOIN depends ",\n " depends)
-set(environment "")
-foreach(setting IN LISTS hermetic_set ITEMS "SOURCE_DATE_EPOCH=${epoch}")
-  string(REGEX MATCH "^([^=]+)=(.*)$" setting "${setting}")
-  string(APPEND environment "\n ${CMAKE_MATCH_1}=\"${CMAKE_MATCH_2}\"")
-endforeach()
-file(WRITE "${assembly}/${project}_${version}.buildinfo"
-     "Format: 1.0\n"
-     "Source: ${project}\n"
-     "Binary: ${project}\n"
-     "Architecture: ${architectures}\n"
-     "Version: ${version}\n"
-     "Git-Commit: ${commit}\n"
-     "Checksums-Md5:${checksums_MD5}\n"
-     "Checksums-Sha1:${checksums_SHA1}\n"
-     "Checksums-Sha256:${checksums_SHA256}\n"
-     "Build-Architecture: ${build_arch}\n"
-     "Installed-Build-Depends:\n ${depends}\n"
-     "Environment:${environment}\n")
+string(REGEX REPLACE "\nArchitecture: [^\n]*\n(Version: [^\n]*\n)"
+       "\nArchitecture: ${architectures}\n\\1Git-Commit: ${commit}\n" edited "${fields}")
+if(edited STREQUAL fields)
+  message(FATAL_ERROR "${buildinfo} has no Architecture line before its Version: dpkg-genbuildinfo wrote\n${fields}")
+endif()
+file(WRITE "${buildinfo}" "${edited}")
+file(REMOVE_RECURSE "${record}")
 
-# One SHA256SUMS, in sha256sum's format, of every other file in the release.
-file(GLOB files RELATIVE "${assembly}" "${assembly}/*")
-list(SORT files)
+# One SHA256SUMS, in sha256sum's format, of what ships: the packages and
+# the source tarball, whose sums the record holds too. Not the record itself,
+# which says when and on what machine the release was made.
 set(sums "")
-foreach(name IN LISTS files)
+foreach(name IN LISTS shipped)
   file(SHA256 "${assembly}/${name}" sum)
   string(APPEND sums "${sum}  ${name}\n")
 endforeach()
@@ -342,6 +322,7 @@ file(WRITE "${assembly}/SHA256SUMS" "${sums}")
 file(MAKE_DIRECTORY "${root}/dist")
 file(RENAME "${assembly}" "${dist}")
 
+set(files ${shipped} ${project}_${version}.buildinfo)
 list(JOIN files "\n  " files)
 message("Release ${version} of ${commit}, dated SOURCE_DATE_EPOCH=${epoch}, in ${dist}:\n"
         "  ${files}\n  SHA256SUMS\n"
