@@ -149,14 +149,21 @@ endif()
 # every package (the .rpm too), and its tests, labelled package, check each
 # package that cpack made (tests/CMakeLists.txt).
 option(TEST_PACKAGES "Make every package, and test them after cpack: ctest -L package" OFF)
-# need(<tool> <Debian package> <what for>): the tool, or a stop that names its
-# package.
+# need(<tool> <Debian package> <what for> [<setting>]): the tool, or a stop
+# that names its package and the setting that wants it, TEST_PACKAGES unless
+# another is given.
 function(need tool package why)
+  set(setting TEST_PACKAGES)
+  if(ARGC EQUAL 4)
+    set(setting ${ARGV3})
+  elseif(ARGC GREATER 4)
+    message(FATAL_ERROR "need(${tool}) takes one setting, not: ${ARGN}")
+  endif()
   string(MAKE_C_IDENTIFIER "${tool}" var)
   find_program(${var}_PROGRAM ${tool} DOC "${tool}, ${why}")
   if(NOT ${var}_PROGRAM)
     message(FATAL_ERROR "${tool} was not found, and is needed ${why}: install it "
-                        "(on Debian: apt-get install ${package}), or configure without TEST_PACKAGES")
+                        "(on Debian: apt-get install ${package}), or configure without ${setting}")
   endif()
 endfunction()
 
