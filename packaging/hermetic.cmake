@@ -23,7 +23,7 @@
 # ~/.gitconfig, ~/.config. The record names no path, so not HOME.
 #
 # Let in, as the caller has them:
-#   SOURCE_DATE_EPOCH   the packages' one date, checked where it is read
+#   SOURCE_DATE_EPOCH   the date of the packages' archives, checked where it is read
 #                   (source-date-epoch.cmake); the record gives it
 #   CMAKE_BUILD_PARALLEL_LEVEL, CTEST_PARALLEL_LEVEL   how many jobs build
 #                   and test: the same bytes whatever the number

@@ -1,9 +1,29 @@
-# use_source_date_epoch(<default>): the one date that every package and the
-# source tarball carry, SOURCE_DATE_EPOCH, left in the environment for the
-# tools run after it. It is the caller's when set, else <default>: the newest
-# release's date in CHANGELOG.md at 00:00 UTC. Included by
-# cpack-options.cmake.in and release.cmake, which call it before anything is
+# The dates a release carries, and which SOURCE_DATE_EPOCH sets. This is
+# the one place that says so; tests/package_dates.cmake reads every one of
+# them in every package made, and tests/changelog_check.cmake each
+# changelog's.
+#
+#   SOURCE_DATE_EPOCH: every entry of every archive (a .deb's ar members and
+#       the entries of its two tar archives; a .tar.gz's; an .rpm's files and
+#       its build time; a .zip's, in DOS time as below; the source
+#       tarball's), and so every file a package installs
+#   none: every gzip stream (the .tar.gz packages and the source tarball,
+#       and the manual pages, the .deb's changelog and README): gzip -n
+#       writes no time
+#   the newest release's day in CHANGELOG.md: each manual page's date
+#   each release's day in CHANGELOG.md: the entries of the .deb's changelog,
+#       at 00:00 UTC, and of the .rpm's %changelog, at 12:00 UTC, where rpm
+#       puts a day
+#
+# SOURCE_DATE_EPOCH is the caller's when set, else the newest release's day
+# at 00:00 UTC. A caller's changes the first kind only: a page or a
+# changelog entry is dated by the release it belongs to, not by when it was
 # packed.
+#
+# use_source_date_epoch(<default>): that epoch, left in the environment for
+# the tools run after it. <default> is the newest release's. Included by
+# cpack-options.cmake.in and release.cmake, which call it before anything is
+# packed, and by tests/package_dates.cmake.
 #
 # It must be a whole number of seconds since 1970-01-01 00:00 UTC that every
 # package can hold: at most 4294967295 (2106-02-07 06:28:15 UTC), the last
