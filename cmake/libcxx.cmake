@@ -9,6 +9,11 @@ endif()
 set(CMAKE_CXX_COMPILER ${libcxx_compiler})
 set(CMAKE_CXX_FLAGS_INIT -stdlib=libc++)
 set(CMAKE_EXE_LINKER_FLAGS_INIT -stdlib=libc++)
+# The programs are stripped by binutils' strip: LLVM 14's llvm-strip, which
+# CMake would take for clang++, refuses a program that binutils' ld (clang++'s
+# linker here) linked statically: "Link field value ... in section .rela.plt
+# is not a symbol table".
+find_program(CMAKE_STRIP strip)
 
 # Where clang++ is installed but libc++ is not, CMake's own check of the
 # compiler would stop with a link error that names no package. This check is

@@ -25,18 +25,46 @@ if(WIN32)
 else()
   install(TARGETS revdigits modsucc)
   # Stripped for a package, the programs also lose the sections that say only
-  # which compiler built them, as Debian's dh_strip does.
-  install(CODE "
+  # which compiler built them, as Debian's dh_strip does. Each is stripped
+  # where install(TARGETS) put it, found as CMake finds it: a relative
+  # CMAKE_INSTALL_BINDIR is under the prefix of the install (which
+  # `cmake --install --prefix` sets), an absolute one is itself, and DESTDIR
+  # goes before either. Like CMake's own strip, this one leaves a symbolic
+  # link alone (CMAKE_INSTALL_MODE): through it, strip would change the
+  # build's program.
+  if(IS_ABSOLUTE "${CMAKE_INSTALL_BINDIR}")
+    set(bindir "${CMAKE_INSTALL_BINDIR}")
+  else()
+    set(bindir "\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}")
+  endif()
+  string(CONFIGURE [[
     if(CMAKE_INSTALL_DO_STRIP)
-      foreach(program revdigits modsucc)
-        execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
-                                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${program}\"
-                        RESULT_VARIABLE status)
-        if(NOT status EQUAL 0)
-          message(FATAL_ERROR \"could not strip \${program}\")
+      foreach(name "$<TARGET_FILE_NAME:revdigits>" "$<TARGET_FILE_NAME:modsucc>")
+        set(file "$ENV{DESTDIR}@bindir@/${name}")
+        if(IS_SYMLINK "${file}")
+          continue()
         endif()
+        # The reason is what strip said or, if it said nothing, its status
+        # or why it could not be run.
+        if("@CMAKE_STRIP@" STREQUAL "")
+          set(error "no strip program was found when @CMAKE_BINARY_DIR@ was configured")
+        else()
+          execute_process(COMMAND "@CMAKE_STRIP@" --remove-section=.comment --remove-section=.note "${file}"
+                          RESULT_VARIABLE status ERROR_VARIABLE error ERROR_STRIP_TRAILING_WHITESPACE)
+          if(status EQUAL 0)
+            continue()
+          elseif(error STREQUAL "" AND status MATCHES "^[0-9]+$")
+            set(error "@CMAKE_STRIP@ exited with status ${status}")
+          elseif(error STREQUAL "")
+            set(error "@CMAKE_STRIP@: ${status}")
+          endif()
+        endif()
+        # Printed as it is: a FATAL_ERROR message would be rewrapped.
+        message("could not strip ${file}: ${error}")
+        message(FATAL_ERROR "the install stopped: ${name} is not stripped")
       endforeach()
-    endif()")
+    endif()]] strip @ONLY)
+  install(CODE "${strip}")
 
   set(compressed "")
   foreach(page revdigits.1 modsucc.1)
