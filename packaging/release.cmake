@@ -192,8 +192,8 @@ file(REMOVE_RECURSE "${dist}" "${assembly}")
 use_source_date_epoch(${release_epoch})
 set(epoch $ENV{SOURCE_DATE_EPOCH})
 
-# Each release target's workflow: built, tested, packaged, and the packages
-# tested (the tests labelled package, which fail on a package not made).
+# Each release target's workflow: built and tested, its packages made by
+# the tests labelled package (packages.made runs cpack) and tested by them.
 # With -DTEST=OFF, for a rebuild that compares only the bytes with a
 # release's, each target is built and packaged alone, from the same
 # configuration.
