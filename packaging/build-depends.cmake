@@ -1,8 +1,9 @@
-# build_depends(<out> <preset>...): the Debian packages that packaging/build-depends
-# gives for any of the presets, for "all" and for "release", in its order. A
-# line that is not "<package> <preset, all or release>...", or that names a
-# preset CMakePresets.json does not have, stops.
-function(build_depends out)
+# build_depends(<out> <file> <preset>...): the Debian packages that <file>,
+# in packaging/build-depends' form, gives for any of the presets, for "all"
+# and for "release", in its order. A line that is not "<package> <preset,
+# all or release>...", or that names a preset CMakePresets.json does not
+# have, stops.
+function(build_depends out file)
   get_filename_component(root "${CMAKE_CURRENT_FUNCTION_LIST_DIR}" DIRECTORY)
   file(READ "${root}/CMakePresets.json" json)
   string(JSON count LENGTH "${json}" configurePresets)
@@ -12,20 +13,21 @@ function(build_depends out)
     string(JSON name GET "${json}" configurePresets ${i} name)
     list(APPEND known ${name})
   endforeach()
-  file(STRINGS "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/build-depends" lines)
+  file(STRINGS "${file}" lines)
   set(packages "")
   foreach(line IN LISTS lines)
     if(line MATCHES "^(#|$)")
       continue()
-    elseif(NOT line MATCHES "^([a-z0-9][a-z0-9+.-]+)( +[a-z0-9]+)+$")
-      message(FATAL_ERROR "packaging/build-depends: \"${line}\" is not a Debian package and the presets that need it")
+    elseif(NOT line MATCHES "^[a-z0-9][a-z0-9+.-]+( +[a-z0-9]+)+$")
+      message("${file}: \"${line}\" is not a Debian package and the presets that need it")
+      message(FATAL_ERROR "the build dependencies cannot be read: the reason is above")
     endif()
-    set(package ${CMAKE_MATCH_1})
-    string(REGEX REPLACE "^[^ ]+ +" "" presets "${line}")
-    string(REGEX REPLACE " +" ";" presets "${presets}")
+    separate_arguments(presets UNIX_COMMAND "${line}")
+    list(POP_FRONT presets package)
     foreach(preset IN LISTS presets)
       if(NOT preset IN_LIST known)
-        message(FATAL_ERROR "packaging/build-depends: ${package} is for \"${preset}\", which is no preset")
+        message("${file}: ${package} is for \"${preset}\", which is no preset")
+        message(FATAL_ERROR "the build dependencies cannot be read: the reason is above")
       endif()
     endforeach()
     foreach(preset IN LISTS presets)

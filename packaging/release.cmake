@@ -272,7 +272,7 @@ collect_packages(${project} "${assembly}" ${builds})
 # architectures and a Windows .zip has no one <arch> for Debian's
 # <source>_<version>_<arch> name: it is <source>_<version>.
 include(${CMAKE_CURRENT_LIST_DIR}/build-depends.cmake)
-build_depends(depends ${targets})
+build_depends(depends ${CMAKE_CURRENT_LIST_DIR}/build-depends ${targets})
 list(JOIN depends ", " depends)
 set(record "${root}/build-record")
 file(REMOVE_RECURSE "${record}")
@@ -318,6 +318,18 @@ foreach(name IN LISTS shipped)
   string(APPEND sums "${sum}  ${name}\n")
 endforeach()
 file(WRITE "${assembly}/SHA256SUMS" "${sums}")
+
+# Published as they stand: every file 0644 and every folder 0755, whatever
+# the builder's umask made them.
+file(GLOB_RECURSE published LIST_DIRECTORIES true "${assembly}/*")
+foreach(path IN LISTS published)
+  if(IS_DIRECTORY "${path}")
+    file(CHMOD "${path}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                     WORLD_READ WORLD_EXECUTE)
+  else()
+    file(CHMOD "${path}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+  endif()
+endforeach()
 
 file(MAKE_DIRECTORY "${root}/dist")
 file(RENAME "${assembly}" "${dist}")

@@ -279,6 +279,20 @@ epoch_case(refuses_an_empty_one                      ""                     1709
 epoch_case(takes_the_release_date_when_unset         UNSET                  1709164800  1709164800)
 epoch_case(refuses_a_release_date_past_it            UNSET                  4294967296  REFUSED)
 
+# build_depends()'s cases, build_depends.<behaviour>: build_depends_case(
+# <behaviour> <the file's lines> <the presets asked for> <the packages it
+# gives>, or REFUSED and the reason. A package is for every preset its line
+# names, and for all builds with "all" and the release with "release".
+build_depends_case(takes_every_preset_of_a_line   "qemu-user arm64 armhf i386 s390x;rpm amd64 i386" "armhf" "qemu-user")
+build_depends_case(takes_all_and_release          "cmake all;git release;valgrind memcheck" "amd64" "cmake;git")
+build_depends_case(keeps_the_file_s_order         "rpm amd64;cmake all;lintian amd64" "amd64;windows" "rpm;cmake;lintian")
+build_depends_case(refuses_a_preset_there_is_not  "cmake all;rpm amd46" "amd64" ""
+  REFUSED "@FILE@: rpm is for \"amd46\", which is no preset\n")
+build_depends_case(refuses_a_line_of_no_preset    "cmake" "amd64" ""
+  REFUSED "@FILE@: \"cmake\" is not a Debian package and the presets that need it\n")
+argument_refused(build_depends_case.refuses_an_unknown_keyword [[build_depends_case(x "" "" "" REFUSE "")]]
+  "build_depends_case(x): \"REFUSE\" is not one of its keywords (REFUSED)\n")
+
 # changelog_case.cmake's own cases: each expects what the converter does not
 # do, and passes only when changelog_case.cmake fails it with that report.
 changelog_case(reports_a_wrong_rpm_changelog "${jane}" "${one}"
