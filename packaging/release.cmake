@@ -322,7 +322,7 @@ file(WRITE "${assembly}/SHA256SUMS" "${sums}")
 # Published as they stand: every file 0644 and every folder 0755, whatever
 # the builder's umask made them.
 file(GLOB_RECURSE published LIST_DIRECTORIES true "${assembly}/*")
-foreach(path IN LISTS published)
+foreach(path IN LISTS published ITEMS "${assembly}")
   if(IS_DIRECTORY "${path}")
     file(CHMOD "${path}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                                      WORLD_READ WORLD_EXECUTE)
