@@ -15,6 +15,9 @@
 # sources. Made again from its tag, a release gives the same bytes.
 cmake_minimum_required(VERSION 3.25)
 get_filename_component(root "${CMAKE_CURRENT_LIST_DIR}" DIRECTORY)
+# The releaser's key and keyring, read before the environment is cleared
+# (repository.cmake).
+include(${CMAKE_CURRENT_LIST_DIR}/repository.cmake)
 # Nothing the builder's environment holds reaches the builds (hermetic.cmake).
 include(${CMAKE_CURRENT_LIST_DIR}/hermetic.cmake)
 hermetic_environment()
@@ -49,6 +52,8 @@ elseif(changes)
   message(FATAL_ERROR "A release is made from a clean committed tree; "
                       "commit these changes, or remove them, first:\n  ${changes}")
 endif()
+# A key named that cannot sign stops the release here.
+signing_check("${root}/build-dist/signing-check")
 
 # The version and the date of the newest release, as the builds read them
 # from CHANGELOG.md (packaging/changelog.cmake), and the commit the release is
@@ -226,8 +231,12 @@ file(WRITE "${assembly}/${project}_${version}.buildinfo"
      "Installed-Build-Depends:\n ${depends}\n"
      "Environment:${environment}\n")
 
+# The release signed, and its folder made a repository (repository.cmake):
+# after the build record, whose sums are of the packages as built.
+repository_sign("${assembly}" ${project} ${epoch} "${root}/build-signing")
+
 # One SHA256SUMS, in sha256sum's format, of every other file in the release.
-file(GLOB files RELATIVE "${assembly}" "${assembly}/*")
+file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${assembly}" "${assembly}/*")
 list(SORT files)
 set(sums "")
 foreach(name IN LISTS files)
@@ -235,6 +244,7 @@ foreach(name IN LISTS files)
   string(APPEND sums "${sum}  ${name}\n")
 endforeach()
 file(WRITE "${assembly}/SHA256SUMS" "${sums}")
+sign_sums("${assembly}" "${root}/build-signing")
 
 file(MAKE_DIRECTORY "${root}/dist")
 file(RENAME "${assembly}" "${dist}")
@@ -243,3 +253,4 @@ list(JOIN files "\n  " files)
 message("Release ${version} of ${commit}, dated SOURCE_DATE_EPOCH=${epoch}, in ${dist}:\n"
         "  ${files}\n  SHA256SUMS\n"
         "Once it is published, tag it: git tag -a v${version} -m \"${project} ${version}\" ${commit}")
+signing_summary()
