@@ -61,6 +61,13 @@ function(signing_run what)
   endif()
 endfunction()
 
+# signing_refuse(<text>...): the text, printed as it is (a FATAL_ERROR message
+# would be rewrapped), then a stop.
+macro(signing_refuse)
+  message(${ARGN})
+  message(FATAL_ERROR "nothing was built")
+endmacro()
+
 # signing_check(<scratch folder>): without RELEASE_SIGNING_KEY, nothing; with
 # it, the key must be a fingerprint, the fingerprint of a secret key in the
 # keyring that is valid (not expired, revoked or disabled) and can sign, and
@@ -73,12 +80,12 @@ function(signing_check scratch)
   string(TOUPPER "${signing_key}" key)
   string(LENGTH "${key}" length)
   if(NOT key MATCHES "^[0-9A-F]+$" OR NOT length MATCHES "^(40|64)$")
-    message(FATAL_ERROR "RELEASE_SIGNING_KEY is \"${signing_key}\", not a key's fingerprint "
-                        "(gpg --list-secret-keys --with-colons gives it, on the fpr line): nothing was built")
+    signing_refuse("RELEASE_SIGNING_KEY is \"${signing_key}\", not a key's fingerprint "
+                   "(gpg --list-secret-keys --with-colons gives it, on the fpr line)")
   endif()
   if(NOT GPG OR NOT GPGV)
-    message(FATAL_ERROR "RELEASE_SIGNING_KEY names a key, but gpg or gpgv was not found "
-                        "(on Debian: apt-get install gnupg gpgv): nothing was built")
+    signing_refuse("RELEASE_SIGNING_KEY names a key, but gpg or gpgv was not found "
+                   "(on Debian: apt-get install gnupg gpgv)")
   endif()
   set(gpg "${GPG}" --homedir "${signing_keyring}" --batch --no-tty)
   execute_process(COMMAND ${gpg} --with-colons --list-secret-keys "${key}"
@@ -86,8 +93,8 @@ function(signing_check scratch)
   # The secret key's line, then its fingerprint's: fields 2 (validity) and 12
   # (what the key as a whole can do: S, sign).
   if(NOT status EQUAL 0 OR NOT listing MATCHES "(^|\n)sec:([^:]*):[^\n]*\nfpr:+([0-9A-F]+):")
-    message(FATAL_ERROR "RELEASE_SIGNING_KEY names ${key}, which is not a secret key in "
-                        "${signing_keyring}: nothing was built\n${errors}")
+    signing_refuse("RELEASE_SIGNING_KEY names ${key}, which is not a secret key in "
+                   "${signing_keyring}\n${errors}")
   endif()
   set(validity "${CMAKE_MATCH_2}")
   set(fingerprint "${CMAKE_MATCH_3}")
@@ -95,14 +102,14 @@ function(signing_check scratch)
   string(REPLACE ":" ";" sec "${sec}")
   list(GET sec 11 caps)
   if(NOT fingerprint STREQUAL key)
-    message(FATAL_ERROR "RELEASE_SIGNING_KEY names ${key}, a subkey of ${fingerprint}: "
-                        "name the primary key: nothing was built")
+    signing_refuse("RELEASE_SIGNING_KEY names ${key}, a subkey of ${fingerprint}: "
+                   "name the primary key")
   elseif(validity MATCHES "[erdi]")
-    message(FATAL_ERROR "RELEASE_SIGNING_KEY names ${key}, whose validity is \"${validity}\" "
-                        "(e: expired, r: revoked, d: disabled, i: invalid): nothing was built")
+    signing_refuse("RELEASE_SIGNING_KEY names ${key}, whose validity is \"${validity}\" "
+                   "(e: expired, r: revoked, d: disabled, i: invalid)")
   elseif(NOT caps MATCHES "S")
-    message(FATAL_ERROR "RELEASE_SIGNING_KEY names ${key}, which has no usable key that signs "
-                        "(capabilities \"${caps}\"): nothing was built")
+    signing_refuse("RELEASE_SIGNING_KEY names ${key}, which has no usable key that signs "
+                   "(capabilities \"${caps}\")")
   endif()
   file(REMOVE_RECURSE "${scratch}")
   file(MAKE_DIRECTORY "${scratch}")
@@ -115,8 +122,8 @@ function(signing_check scratch)
                   RESULT_VARIABLE verified OUTPUT_QUIET ERROR_VARIABLE verify_errors)
   file(REMOVE_RECURSE "${scratch}")
   if(NOT signed EQUAL 0 OR NOT verified EQUAL 0)
-    message(FATAL_ERROR "RELEASE_SIGNING_KEY names ${key}, but a trial signature with it failed "
-                        "(a passphrase gpg-agent does not hold?): nothing was built\n${errors}${verify_errors}")
+    signing_refuse("RELEASE_SIGNING_KEY names ${key}, but a trial signature with it failed "
+                   "(a passphrase gpg-agent does not hold?)\n${errors}${verify_errors}")
   endif()
   message(STATUS "The release will be signed with ${key}, of ${signing_keyring}")
 endfunction()
@@ -130,7 +137,7 @@ function(repository_metadata folder epoch)
   find_program(TOUCH touch)
   if(NOT APT_FTPARCHIVE OR NOT CREATEREPO)
     message(FATAL_ERROR "The release's repositories need apt-ftparchive and createrepo_c "
-                        "(on Debian: apt-get install apt-utils createrepo-c)")
+                   "(on Debian: apt-get install apt-utils createrepo-c)")
   endif()
   file(GLOB rpms "${folder}/*.rpm")
   if(rpms)
