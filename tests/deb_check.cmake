@@ -4,7 +4,8 @@
 #   cmake -DCHECK=built-using -DPACKAGE=<.deb> -DEXPECTED=<the field, or empty>
 #         -P deb_check.cmake
 #
-# changelog: dpkg-parsechangelog takes the changelog without a word; it warns
+# changelog: dpkg-parsechangelog takes every entry of the changelog without a
+# word (--all: without it, only the newest is read); it warns
 # of any line it does not read. built-using: the package's Built-Using field
 # is what the build found (packaging/package.cmake), and absent where it
 # found nothing to name.
@@ -23,10 +24,10 @@ if(CHECK STREQUAL "changelog")
   if(NOT status EQUAL 0)
     refuse("gzip could not read ${CHANGELOG} (${status})")
   endif()
-  execute_process(COMMAND "${TOOL}" -l "${plain}" RESULT_VARIABLE status
+  execute_process(COMMAND "${TOOL}" --all -l "${plain}" RESULT_VARIABLE status
                   OUTPUT_VARIABLE parsed ERROR_VARIABLE warnings)
   if(NOT status EQUAL 0 OR NOT warnings STREQUAL "")
-    refuse("${TOOL} -l ${CHANGELOG} (unpacked) gave status ${status}:\n${warnings}")
+    refuse("${TOOL} --all -l ${CHANGELOG} (unpacked) gave status ${status}:\n${warnings}")
   endif()
   message("${CHANGELOG} parses:\n${parsed}")
 elseif(CHECK STREQUAL "built-using")
