@@ -284,6 +284,11 @@ else()
   set(CPACK_PACKAGE_RELOCATABLE OFF)
   set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
   set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/share/man /usr/share/man/man1)
+  # The licence is %license, which rpm installs even where documents are left
+  # out (dnf's tsflags=nodocs, rpm --excludedocs); tests/CMakeLists.txt
+  # checks its flag.
+  set(rpm_license /usr/${CMAKE_INSTALL_DOCDIR}/LICENSE)
+  set(CPACK_RPM_USER_FILELIST "%license ${rpm_license}")
   set(CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${PACKAGE_MAINTAINER}
 %define _buildhost reproducible
 %define use_source_date_epoch_as_buildtime 1

@@ -38,6 +38,9 @@ foreach(path IN ITEMS "${root}" "${real_root}")
                       "or clone it, to a path without it; nothing was built.")
 endforeach()
 
+# The releaser's key and keyring, read before the environment is made
+# (repository.cmake).
+include(${CMAKE_CURRENT_LIST_DIR}/repository.cmake)
 # The tools run below see only the environment that hermetic.cmake lets in,
 # HOME an empty folder (made anew before the first build), and no system file
 # that would change the bytes is there.
@@ -134,6 +137,8 @@ else()
   message(FATAL_ERROR "A release is made from a git checkout, or from a release's source tarball "
                       "unpacked: ${root} has neither .git nor COMMIT")
 endif()
+# A key named that cannot sign stops the release here.
+signing_check("${root}/build-dist/signing-check")
 
 # The version and the date of the newest release, as the builds read them
 # from CHANGELOG.md (packaging/changelog.cmake). In a checkout, a tag of the
@@ -256,10 +261,16 @@ file(REMOVE_RECURSE "${staging}")
 include(${CMAKE_CURRENT_LIST_DIR}/collect-packages.cmake)
 list(TRANSFORM targets PREPEND "${root}/build-" OUTPUT_VARIABLE builds)
 collect_packages(${project} "${assembly}" ${builds})
+# What ships: the packages and the source tarball.
+file(GLOB shipped RELATIVE "${assembly}" "${assembly}/*")
+list(SORT shipped)
+
+# The release signed, and its folder made a repository (repository.cmake).
+repository_sign("${assembly}" ${project} ${epoch} "${root}/build-signing")
 
 # The build record, <project>_<version>.buildinfo, made by dpkg-genbuildinfo
 # as for a Debian package (deb-buildinfo(5)): the checksums of the packages
-# and the source tarball; Installed-Build-Depends, the essential packages,
+# as published (the .rpm files signed) and the source tarball; Installed-Build-Depends, the essential packages,
 # build-essential and the release's build dependencies (packaging/build-depends:
 # those of the release and of its targets), with all they depend on, at the
 # versions installed; the environment (hermetic.cmake); and the date and
@@ -280,8 +291,6 @@ file(MAKE_DIRECTORY "${record}/debian")
 file(WRITE "${record}/debian/control" "Source: ${project}\nBuild-Depends: ${depends}\n\n"
                                       "Package: ${project}\nArchitecture: any\n")
 file(COPY_FILE "${root}/build-${first}/changelog" "${record}/debian/changelog")
-file(GLOB shipped RELATIVE "${assembly}" "${assembly}/*")
-list(SORT shipped)
 set(listed "")
 set(architectures "")
 foreach(name IN LISTS shipped)
@@ -309,15 +318,17 @@ endif()
 file(WRITE "${buildinfo}" "${edited}")
 file(REMOVE_RECURSE "${record}")
 
-# One SHA256SUMS, in sha256sum's format, of what ships: the packages and
-# the source tarball, whose sums the record holds too. Not the record itself,
-# which says when and on what machine the release was made.
+# One SHA256SUMS, in sha256sum's format, of what ships: the packages, as
+# signed, and the source tarball, whose sums the record holds too. Not the
+# record itself, which says when and on what machine the release was made,
+# nor the repositories' metadata and the key, which the signatures vouch for.
 set(sums "")
 foreach(name IN LISTS shipped)
   file(SHA256 "${assembly}/${name}" sum)
   string(APPEND sums "${sum}  ${name}\n")
 endforeach()
 file(WRITE "${assembly}/SHA256SUMS" "${sums}")
+sign_sums("${assembly}" "${root}/build-signing")
 
 # Published as they stand: every file 0644 and every folder 0755, whatever
 # the builder's umask made them.
@@ -339,3 +350,4 @@ list(JOIN files "\n  " files)
 message("Release ${version} of ${commit}, dated SOURCE_DATE_EPOCH=${epoch}, in ${dist}:\n"
         "  ${files}\n  SHA256SUMS\n"
         "Once it is published, tag it: git tag -a v${version} -m \"${project} ${version}\" ${commit}")
+signing_summary()
