@@ -108,6 +108,28 @@ if(EXISTS "${root}/.git")
   if("COMMIT" IN_LIST source_files)
     message(FATAL_ERROR "COMMIT is tracked, but the release writes it: remove it from git")
   endif()
+  # The builds read the checked-out files, which git writes through the
+  # attributes and filters it is told of ($GIT_DIR/info/attributes, say, over
+  # .gitattributes, with git status still clean): each must be its committed
+  # blob, byte for byte, as hashed with no filter.
+  execute_process(COMMAND "${GIT}" hash-object --no-filters -- ${source_files} WORKING_DIRECTORY "${root}"
+                  OUTPUT_VARIABLE hashes COMMAND_ERROR_IS_FATAL ANY)
+  string(REGEX REPLACE "\n$" "" hashes "${hashes}")
+  string(REPLACE "\n" ";" hashes "${hashes}")
+  set(rewritten "")
+  foreach(path hash IN ZIP_LISTS source_files hashes)
+    if(NOT hash STREQUAL source_blob_${path})
+      list(APPEND rewritten "${path}")
+    endif()
+  endforeach()
+  if(rewritten)
+    list(JOIN rewritten "\n  " rewritten)
+    # Printed as it is; a FATAL_ERROR message would be rewrapped.
+    message("These files are not their committed bytes, though git may call the tree clean (an "
+            "attribute or a filter of git's configuration, $GIT_DIR/info/attributes say, "
+            "rewrote them): check them out as committed, without it, to make a release:\n  ${rewritten}")
+    message(FATAL_ERROR "nothing was built")
+  endif()
 elseif(EXISTS "${root}/COMMIT")
   set(from_git OFF)
   # A source tarball, unpacked: its files are those of the tree but what a
