@@ -1,7 +1,8 @@
 # Checks the changelog a package holds against CHANGELOG.md, entry by entry:
 #   cmake -DCHANGELOG=<CHANGELOG.md> -DDEBIAN=<a .deb's changelog.gz, unpacked>
 #         -DTOOL=<dpkg-parsechangelog> -P changelog_check.cmake
-#   cmake -DCHANGELOG=<CHANGELOG.md> -DRPM=<an .rpm> -DTOOL=<rpm> -P changelog_check.cmake
+#   cmake -DCHANGELOG=<CHANGELOG.md> -DRPM=<an .rpm> -DTOOL=<rpm> -DRPM_DBPATH=<its database>
+#         -P changelog_check.cmake
 #
 # The package holds one entry for each release heading of CHANGELOG.md,
 # "## <major>.<minor>.<patch> (<yyyy-mm-dd>)", read here with a regular
@@ -102,7 +103,10 @@ elseif(DEFINED RPM)
   set(hour 12:00:00)
   # One line for each entry, newest first: its time, then its name line,
   # which ends in " - <version>-<release>".
-  execute_process(COMMAND "${TOOL}" -qp --queryformat "[%{CHANGELOGTIME} %{CHANGELOGNAME}\\n]" "${RPM}"
+  if(NOT RPM_DBPATH)
+    message(FATAL_ERROR "RPM_DBPATH, the database that ${TOOL} reads ${RPM} with, is not given")
+  endif()
+  execute_process(COMMAND "${TOOL}" --dbpath "${RPM_DBPATH}" -qp --queryformat "[%{CHANGELOGTIME} %{CHANGELOGNAME}\\n]" "${RPM}"
                   RESULT_VARIABLE status OUTPUT_VARIABLE lines ERROR_VARIABLE error)
   if(NOT status EQUAL 0 OR NOT error STREQUAL "")
     refuse("${TOOL} could not read ${RPM}'s %changelog (${status}):\n${error}")

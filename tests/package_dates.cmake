@@ -1,6 +1,6 @@
 # Every date a package holds, as its own tools read it, against what
 # packaging/source-date-epoch.cmake says each carries:
-#   cmake -DPACKAGE=<file> -DUNPACKED=<its files, unpacked> [-DRPM=<the rpm command, for an .rpm>]
+#   cmake -DPACKAGE=<file> -DUNPACKED=<its files, unpacked> [-DRPM=<rpm> -DRPM_DBPATH=<its database>, for an .rpm]
 #         -DRELEASE_EPOCH=<seconds> -DRELEASE_DATE=<yyyy-mm-dd> -P package_dates.cmake
 #
 # The epoch is SOURCE_DATE_EPOCH where it is set, as when the package was
@@ -79,10 +79,10 @@ elseif(PACKAGE MATCHES "\\.tar\\.gz$")
   read(listing COMMAND ${tar} --gzip --file "${PACKAGE}")
   tar_dates("${listing}" "entry")
 elseif(PACKAGE MATCHES "\\.rpm$")
-  if(NOT RPM)
-    message(FATAL_ERROR "RPM, the rpm command that reads ${PACKAGE}, is not given")
+  if(NOT RPM OR NOT RPM_DBPATH)
+    message(FATAL_ERROR "RPM and RPM_DBPATH, the rpm that reads ${PACKAGE} and its database, are not given")
   endif()
-  read(times COMMAND ${RPM} -qp --queryformat "[%{FILEMTIMES} %{FILENAMES}\\n]%{BUILDTIME} (build time)\\n" "${PACKAGE}")
+  read(times COMMAND ${RPM} --dbpath ${RPM_DBPATH} -qp --queryformat "[%{FILEMTIMES} %{FILENAMES}\\n]%{BUILDTIME} (build time)\\n" "${PACKAGE}")
   string(REGEX MATCHALL "[^\n]+" lines "${times}")
   foreach(line IN LISTS lines)
     string(REGEX MATCH "^([0-9]+) (.*)$" line "${line}")

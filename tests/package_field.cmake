@@ -1,6 +1,6 @@
 # One field of a package's header, as the package's own tool reads it:
 #   cmake -DPACKAGE=<.deb or .rpm> -DFIELD=<name> -DEXPECTED=<value, or empty>
-#         [-DRPM=<the rpm command, for an .rpm>] -P package_field.cmake
+#         [-DRPM=<rpm> -DRPM_DBPATH=<its database>, for an .rpm] -P package_field.cmake
 #
 # A .deb's field is read by dpkg-deb --field, an .rpm's tag by rpm's
 # --queryformat (which writes "(none)" for a tag the package lacks). The
@@ -17,10 +17,10 @@ endfunction()
 if(PACKAGE MATCHES "\\.deb$")
   set(command dpkg-deb --field "${PACKAGE}" "${FIELD}")
 elseif(PACKAGE MATCHES "\\.rpm$")
-  if(NOT RPM)
-    message(FATAL_ERROR "RPM, the rpm command that reads ${PACKAGE}, is not given")
+  if(NOT RPM OR NOT RPM_DBPATH)
+    message(FATAL_ERROR "RPM and RPM_DBPATH, the rpm that reads ${PACKAGE} and its database, are not given")
   endif()
-  set(command ${RPM} -qp --queryformat "%{${FIELD}}" "${PACKAGE}")
+  set(command ${RPM} --dbpath ${RPM_DBPATH} -qp --queryformat "%{${FIELD}}" "${PACKAGE}")
 else()
   refuse("${PACKAGE}: a kind of package this script does not know")
 endif()
