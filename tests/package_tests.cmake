@@ -55,22 +55,6 @@ function(holds out array text)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
-# shown(<out> <array>): the JSON array's elements, for a report.
-function(shown out array)
-  set(text "")
-  string(JSON count LENGTH "${array}")
-  set(i 0)
-  while(i LESS count)
-    string(JSON element GET "${array}" ${i})
-    string(APPEND text " \"${element}\"")
-    math(EXPR i "${i} + 1")
-  endwhile()
-  if(text STREQUAL "")
-    set(text " none")
-  endif()
-  set(${out} "${text}" PARENT_SCOPE)
-endfunction()
-
 # elements(<out> <array>): the JSON array's elements, as a list.
 function(elements out array)
   set(list "")
@@ -82,6 +66,19 @@ function(elements out array)
     math(EXPR i "${i} + 1")
   endwhile()
   set(${out} "${list}" PARENT_SCOPE)
+endfunction()
+
+# shown(<out> <array>): the JSON array's elements, for a report.
+function(shown out array)
+  elements(list "${array}")
+  set(text "")
+  foreach(element IN LISTS list)
+    string(APPEND text " \"${element}\"")
+  endforeach()
+  if(text STREQUAL "")
+    set(text " none")
+  endif()
+  set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
 # then(<out> <copy's array> <test's array>): the last element of the copy's
