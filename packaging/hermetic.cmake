@@ -49,8 +49,9 @@
 # Kept out elsewhere, with where:
 #   git's attributes, filters, core.autocrlf and core.eol: the source tarball
 #                   is made of the committed blobs (release.cmake), which no
-#                   attribute or filter changes, and .gitattributes keeps the
-#                   checkout's files as committed
+#                   attribute or filter changes; .gitattributes keeps the
+#                   checkout's files as committed, and a release stops on a
+#                   checked-out file that is not its blob (release.cmake)
 #   the umask:      fix-modes.cmake, normalise.cmake, reproducible-tar.cmake
 #   file order, user, group: normalise.cmake and reproducible-tar.cmake sort
 #                   and own every entry; rpmbuild does its own
