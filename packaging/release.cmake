@@ -223,7 +223,11 @@ set(epoch $ENV{SOURCE_DATE_EPOCH})
 # the tests labelled package (packages.made runs cpack) and tested by them.
 # With -DTEST=OFF, for a rebuild that compares only the bytes with a
 # release's, each target is built and packaged alone, from the same
-# configuration.
+# configuration. The targets are made side by side, by CTest, as the tests
+# of build-targets/: most of a target's time is spent in one process at a
+# time (configuring, cpack, one emulator), which leaves the other cores to
+# the others. What each printed is shown when it fails, and is in
+# build-targets/Testing/Temporary/LastTest.log.
 if(NOT DEFINED TEST)
   set(TEST ON)
 endif()
@@ -237,14 +241,25 @@ foreach(level CMAKE_BUILD_PARALLEL_LEVEL CTEST_PARALLEL_LEVEL)
     set(ENV{${level}} ${cores})
   endif()
 endforeach()
+set(jobs "${root}/build-targets")
+file(REMOVE_RECURSE "${jobs}")
+set(steps "")
 foreach(preset IN LISTS targets)
   if(TEST)
-    run("the ${preset} workflow" "${CMAKE_COMMAND}" --workflow --preset ${preset})
+    string(APPEND steps "add_test(${preset} \"${CMAKE_COMMAND}\" --workflow --preset ${preset})\n")
   else()
-    run("building ${preset}" "${CMAKE_COMMAND}" --build --preset ${preset})
-    run("packing ${preset}" "${CMAKE_CPACK_COMMAND}" --preset ${preset})
+    string(APPEND steps "add_test(${preset}.build \"${CMAKE_COMMAND}\" --build --preset ${preset})\n"
+                        "add_test(${preset} \"${CMAKE_CPACK_COMMAND}\" --preset ${preset})\n"
+                        "set_tests_properties(${preset}.build PROPERTIES FIXTURES_SETUP ${preset}\n"
+                        "                     WORKING_DIRECTORY \"${root}\")\n"
+                        "set_tests_properties(${preset} PROPERTIES FIXTURES_REQUIRED ${preset})\n")
   endif()
+  string(APPEND steps "set_tests_properties(${preset} PROPERTIES WORKING_DIRECTORY \"${root}\")\n")
 endforeach()
+file(WRITE "${jobs}/CTestTestfile.cmake" "${steps}")
+list(LENGTH targets side_by_side)
+run("the release targets' workflows" "${CMAKE_CTEST_COMMAND}" --test-dir "${jobs}" --parallel ${side_by_side}
+    --output-on-failure)
 
 file(MAKE_DIRECTORY "${assembly}")
 
