@@ -258,7 +258,7 @@ foreach(preset IN LISTS targets)
 endforeach()
 file(WRITE "${jobs}/CTestTestfile.cmake" "${steps}")
 list(LENGTH targets side_by_side)
-run("the release targets' workflows" "${CMAKE_CTEST_COMMAND}" --test-dir "${jobs}" --parallel ${side_by_side}
+run("making the release targets" "${CMAKE_CTEST_COMMAND}" --test-dir "${jobs}" --parallel ${side_by_side}
     --output-on-failure)
 
 file(MAKE_DIRECTORY "${assembly}")
