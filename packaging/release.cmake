@@ -61,17 +61,10 @@ endfunction()
 # A release is made of what is committed, and nothing else: from a git
 # checkout, on a clean tree, or from a release's source tarball, unpacked,
 # whose COMMIT names the commit its files are. The sources are listed here,
-# before anything is built: source_files, each file's path under the
-# project's root, and for each its mode in git's words, 100644 or 100755
-# (source_mode_<path>), and in a checkout its blob (source_blob_<path>).
-# A name of other characters than the path's above is refused.
-set(source_files "")
-if(EXISTS "${root}/.git")
-  set(from_git ON)
-  find_program(GIT git)
-  if(NOT GIT)
-    message(FATAL_ERROR "${root} is a git checkout, and git was not found")
-  endif()
+# before anything is built (list_sources, source-tarball.cmake).
+include(${CMAKE_CURRENT_LIST_DIR}/source-tarball.cmake)
+list_sources("${root}")
+if(from_git)
   execute_process(COMMAND "${GIT}" rev-parse --show-toplevel WORKING_DIRECTORY "${root}"
                   OUTPUT_VARIABLE top OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status)
   if(NOT status EQUAL 0 OR NOT top STREQUAL real_root)
@@ -86,27 +79,6 @@ if(EXISTS "${root}/.git")
     string(REPLACE "\n" "\n  " changes "${changes}")
     message(FATAL_ERROR "A release is made from a clean committed tree; "
                         "commit these changes, or remove them, first:\n  ${changes}")
-  endif()
-  execute_process(COMMAND "${GIT}" rev-parse --verify HEAD^{commit} WORKING_DIRECTORY "${root}"
-                  OUTPUT_VARIABLE commit OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-  # The commit's tree as git stores it, which no attribute or filter
-  # changes: a line "<mode> <type> <blob>\t<path>" a file, a path that git
-  # would quote written in quotes (refused below).
-  execute_process(COMMAND "${GIT}" -c core.quotePath=true ls-tree -r --full-tree ${commit}
-                  WORKING_DIRECTORY "${root}" OUTPUT_VARIABLE tree COMMAND_ERROR_IS_FATAL ANY)
-  string(REGEX REPLACE "\n$" "" tree "${tree}")
-  string(REPLACE "\n" ";" tree "${tree}")
-  foreach(line IN LISTS tree)
-    if(NOT line MATCHES "^(100644|100755) blob ([0-9a-f]+)\t([A-Za-z0-9._/+-]+)$")
-      message(FATAL_ERROR "The source tarball holds regular files of plain names; git's tree "
-                          "of ${commit} has: ${line}")
-    endif()
-    list(APPEND source_files "${CMAKE_MATCH_3}")
-    set("source_mode_${CMAKE_MATCH_3}" ${CMAKE_MATCH_1})
-    set("source_blob_${CMAKE_MATCH_3}" ${CMAKE_MATCH_2})
-  endforeach()
-  if("COMMIT" IN_LIST source_files)
-    message(FATAL_ERROR "COMMIT is tracked, but the release writes it: remove it from git")
   endif()
   # The builds read the checked-out files, which git writes through the
   # attributes and filters it is told of ($GIT_DIR/info/attributes, say, over
@@ -130,34 +102,6 @@ if(EXISTS "${root}/.git")
             "rewrote them): check them out as committed, without it, to make a release:\n  ${rewritten}")
     message(FATAL_ERROR "nothing was built")
   endif()
-elseif(EXISTS "${root}/COMMIT")
-  set(from_git OFF)
-  # A source tarball, unpacked: its files are those of the tree but what a
-  # build or a release puts there (.gitignore's build*/ and dist/), COMMIT
-  # among them; a file's mode is whether it may be run.
-  file(STRINGS "${root}/COMMIT" commit)
-  string(LENGTH "${commit}" length)
-  if(NOT commit MATCHES "^[0-9a-f]+$" OR NOT length EQUAL 40)
-    message(FATAL_ERROR "${root}/COMMIT does not name a commit: ${commit}")
-  endif()
-  file(GLOB_RECURSE found LIST_DIRECTORIES false RELATIVE "${root}" "${root}/*")
-  list(FILTER found EXCLUDE REGEX "^(build[^/]*|dist)/")
-  list(SORT found)
-  foreach(path IN LISTS found)
-    if(NOT path MATCHES "^[A-Za-z0-9._/+-]+$" OR IS_SYMLINK "${root}/${path}")
-      message(FATAL_ERROR "The source tarball holds regular files of plain names; ${root} has: ${path}")
-    endif()
-    execute_process(COMMAND test -x "${root}/${path}" RESULT_VARIABLE runnable)
-    if(runnable EQUAL 0)
-      set("source_mode_${path}" 100755)
-    else()
-      set("source_mode_${path}" 100644)
-    endif()
-    list(APPEND source_files "${path}")
-  endforeach()
-else()
-  message(FATAL_ERROR "A release is made from a git checkout, or from a release's source tarball "
-                      "unpacked: ${root} has neither .git nor COMMIT")
 endif()
 # A key named that cannot sign stops the release here.
 signing_check("${root}/build-dist/signing-check")
@@ -263,35 +207,10 @@ run("making the release targets" "${CMAKE_CTEST_COMMAND}" --test-dir "${jobs}" -
 
 file(MAKE_DIRECTORY "${assembly}")
 
-# The source tarball: the sources listed above, under <project>-<version>/,
-# each with its mode, 0644 or 0755, and COMMIT, the commit they are, a line
-# of its own. From a checkout each file is its committed blob, as git stores
-# it, and COMMIT is written; from a source tarball each is the tree's file,
-# COMMIT among them: the same bytes.
+# The source tarball: the sources listed above (source_tarball,
+# source-tarball.cmake).
 set(source ${project}-${version})
-set(staging "${root}/build-source")
-file(REMOVE_RECURSE "${staging}")
-foreach(path IN LISTS source_files)
-  set(copy "${staging}/${source}/${path}")
-  get_filename_component(folder "${copy}" DIRECTORY)
-  file(MAKE_DIRECTORY "${folder}")
-  if(from_git)
-    execute_process(COMMAND "${GIT}" cat-file blob ${source_blob_${path}} WORKING_DIRECTORY "${root}"
-                    OUTPUT_FILE "${copy}" COMMAND_ERROR_IS_FATAL ANY)
-  else()
-    file(COPY_FILE "${root}/${path}" "${copy}")
-  endif()
-  set(permissions OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
-  if(source_mode_${path} STREQUAL "100755")
-    list(APPEND permissions OWNER_EXECUTE GROUP_EXECUTE WORLD_EXECUTE)
-  endif()
-  file(CHMOD "${copy}" PERMISSIONS ${permissions})
-endforeach()
-if(from_git)
-  file(WRITE "${staging}/${source}/COMMIT" "${commit}\n")
-endif()
-reproducible_tar_gz("${assembly}/${source}.tar.gz" "${staging}" ${source})
-file(REMOVE_RECURSE "${staging}")
+source_tarball("${assembly}/${source}.tar.gz" "${root}" ${source} "${root}/build-source")
 
 # The packages: those each build tree lists in packages.txt
 # (collect-packages.cmake).

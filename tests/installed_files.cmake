@@ -1,0 +1,51 @@
+# Checks what `cmake --install <tree> --prefix <folder>` put in place:
+#   cmake -DPREFIX=<folder> -DMANIFEST=<the install's install_manifest.txt>
+#         -DFILES=<each file the README says is installed, under the prefix>
+#         -P installed_files.cmake
+#
+# The files under <folder> must be FILES, no more and no fewer, and the
+# manifest, which the README's removal reads, must list each of them by its
+# full path and nothing else. Each file missing or more is named.
+cmake_minimum_required(VERSION 3.20...3.25)
+foreach(var PREFIX MANIFEST FILES)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "installed_files.cmake needs -D${var}=")
+  endif()
+endforeach()
+if(FILES STREQUAL "")
+  message(FATAL_ERROR "no file was given (FILES) that the install must put in place")
+endif()
+
+set(problems "")
+file(GLOB_RECURSE found LIST_DIRECTORIES false RELATIVE "${PREFIX}" "${PREFIX}/*")
+foreach(file IN LISTS found)
+  if(NOT file IN_LIST FILES)
+    string(APPEND problems "installed where the README does not say: ${PREFIX}/${file}\n")
+  endif()
+endforeach()
+set(says "")
+foreach(file IN LISTS FILES)
+  if(NOT file IN_LIST found)
+    string(APPEND problems "the README says it is installed, but it is not: ${PREFIX}/${file}\n")
+  endif()
+  list(APPEND says "${PREFIX}/${file}")
+endforeach()
+file(STRINGS "${MANIFEST}" listed)
+foreach(file IN LISTS listed)
+  if(NOT file IN_LIST says)
+    string(APPEND problems "${MANIFEST} lists what the README does not say is installed: ${file}\n")
+  endif()
+endforeach()
+foreach(file IN LISTS says)
+  if(NOT file IN_LIST listed)
+    string(APPEND problems "${MANIFEST} does not list ${file}: the README's removal would leave it\n")
+  endif()
+endforeach()
+
+if(problems)
+  # Printed as they are; a FATAL_ERROR message would be rewrapped.
+  message("${problems}")
+  message(FATAL_ERROR "the install is not what the README says")
+endif()
+list(LENGTH FILES count)
+message("${PREFIX}: the ${count} files the README says, each listed in ${MANIFEST}")
