@@ -5,11 +5,12 @@
 # tests/CMakeLists.txt) check the sources' format with clang-format, the
 # shell scripts with shellcheck and the manual pages with groff. Every tool
 # the lints use is looked for here, and a missing one stops configuring.
+include(${CMAKE_CURRENT_LIST_DIR}/stop.cmake)
 option(LINT "Run clang-tidy and cppcheck on every source built, and the lints as tests labelled lint" OFF)
 if(LINT)
   foreach(variable IN ITEMS CMAKE_CXX_CLANG_TIDY CMAKE_CXX_CPPCHECK)
     if(NOT ${variable})
-      message(FATAL_ERROR "LINT is on, but ${variable} is not set: the lint preset sets it")
+      stop("LINT is on, but ${variable} is not set: the lint preset sets it")
     endif()
   endforeach()
   list(GET CMAKE_CXX_CLANG_TIDY 0 program)

@@ -16,13 +16,14 @@
 #
 # The .rpm is left as rpmbuild made it.
 cmake_minimum_required(VERSION 3.20...3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/stop.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/reproducible-tar.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/source-date-epoch.cmake)
 
 # Set, and checked, by cpack-options.cmake (source-date-epoch.cmake).
 set(epoch "$ENV{SOURCE_DATE_EPOCH}")
 if(epoch STREQUAL "")
-  message(FATAL_ERROR "SOURCE_DATE_EPOCH is not set: cpack-options.cmake sets it")
+  stop("SOURCE_DATE_EPOCH is not set: cpack-options.cmake sets it")
 endif()
 
 # fail(<message>...): stops, leaving no package for cpack to copy out as if
@@ -38,9 +39,8 @@ function(fail)
   foreach(package IN LISTS CPACK_PACKAGE_FILES)
     file(REMOVE_RECURSE ${package} ${package}.tree)
   endforeach()
-  # The reason is printed as it is; a FATAL_ERROR message would be rewrapped.
-  message("${message}")
-  message(FATAL_ERROR "the package was not made reproducible, and is removed")
+  stop("${message}" "\n"
+       "the package was not made reproducible, and is removed")
 endfunction()
 
 # run(<what> <command>...): runs the command and stops on a failure, with its

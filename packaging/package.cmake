@@ -2,6 +2,7 @@
 # `cmake --build <build> --target package`: for Linux a .deb, a .tar.gz and
 # an .rpm, for Windows a .zip.
 include(GNUInstallDirs)
+include(${PROJECT_SOURCE_DIR}/cmake/stop.cmake)
 include(${PROJECT_SOURCE_DIR}/packaging/hermetic.cmake)
 
 # Manual pages, and the .deb's README and changelog, go into the packages
@@ -59,9 +60,8 @@ else()
             set(error "@CMAKE_STRIP@: ${status}")
           endif()
         endif()
-        # Printed as it is: a FATAL_ERROR message would be rewrapped.
-        message("could not strip ${file}: ${error}")
-        message(FATAL_ERROR "the install stopped: ${name} is not stripped")
+        include("@PROJECT_SOURCE_DIR@/cmake/stop.cmake")
+        stop("could not strip ${file}: ${error}\nthe install stopped: ${name} is not stripped")
       endforeach()
     endif()]] strip @ONLY)
   install(CODE "${strip}")
@@ -149,7 +149,7 @@ elseif(NOT WIN32)
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${library}
                     OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
     if(NOT IS_ABSOLUTE "${path}")
-      message(FATAL_ERROR "${CMAKE_CXX_COMPILER} does not find ${library}, which a static link takes")
+      stop("${CMAKE_CXX_COMPILER} does not find ${library}, which a static link takes")
     endif()
     file(REAL_PATH "${path}" path)
     execute_process(COMMAND dpkg-query --search "${path}"
@@ -185,13 +185,13 @@ function(need tool package why)
   if(ARGC EQUAL 4)
     set(setting ${ARGV3})
   elseif(ARGC GREATER 4)
-    message(FATAL_ERROR "need(${tool}) takes one setting, not: ${ARGN}")
+    stop("need(${tool}) takes one setting, not: ${ARGN}")
   endif()
   string(MAKE_C_IDENTIFIER "${tool}" var)
   find_program(${var}_PROGRAM ${tool} DOC "${tool}, ${why}")
   if(NOT ${var}_PROGRAM)
-    message(FATAL_ERROR "${tool} was not found, and is needed ${why}: install it "
-                        "(on Debian: apt-get install ${package}), or configure without ${setting}")
+    stop("${tool} was not found, and is needed ${why}: install it "
+         "(on Debian: apt-get install ${package}), or configure without ${setting}")
   endif()
 endfunction()
 
@@ -224,9 +224,9 @@ else()
   else()
     # A preset that names the architecture builds for it and nothing else.
     if(NOT CMAKE_CROSSCOMPILING AND host_arch AND NOT host_arch STREQUAL DEBIAN_ARCH)
-      message(FATAL_ERROR "DEBIAN_ARCH is ${DEBIAN_ARCH}, but this build uses the host's "
-                          "compiler, and the host is ${host_arch}: its packages would be "
-                          "${host_arch}'s, not ${DEBIAN_ARCH}'s")
+      stop("DEBIAN_ARCH is ${DEBIAN_ARCH}, but this build uses the host's "
+           "compiler, and the host is ${host_arch}: its packages would be "
+           "${host_arch}'s, not ${DEBIAN_ARCH}'s")
     endif()
     architecture(${DEBIAN_ARCH})
   endif()
@@ -264,8 +264,8 @@ else()
       set(no_rpm "rpmbuild was not found (on Debian: apt-get install rpm, then configure again)")
     endif()
     if(TEST_PACKAGES)
-      message(FATAL_ERROR "${no_rpm}, and a release target makes the .rpm with the other packages: "
-                          "configure without TEST_PACKAGES to make the others alone")
+      stop("${no_rpm}, and a release target makes the .rpm with the other packages: "
+           "configure without TEST_PACKAGES to make the others alone")
     endif()
     message(STATUS "${no_rpm}: no .rpm is made")
   endif()

@@ -14,6 +14,7 @@
 # the release before anything is built: that version was released from other
 # sources. Made again from its tag, a release gives the same bytes.
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/stop.cmake)
 get_filename_component(root "${CMAKE_CURRENT_LIST_DIR}" DIRECTORY)
 
 # The project's path, which every build tree is under, of characters every
@@ -34,8 +35,8 @@ foreach(path IN ITEMS "${root}" "${real_root}")
   else()
     continue()
   endif()
-  message(FATAL_ERROR "A release cannot be made in \"${path}\": ${tool}. Move the project, "
-                      "or clone it, to a path without it; nothing was built.")
+  stop("A release cannot be made in \"${path}\": ${tool}. Move the project, "
+       "or clone it, to a path without it; nothing was built.")
 endforeach()
 
 # The releaser's key and keyring, read before the environment is made
@@ -54,7 +55,7 @@ hermetic_refuse_system_files()
 function(run what)
   execute_process(COMMAND ${ARGN} WORKING_DIRECTORY "${root}" RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${what} failed: ${status}")
+    stop("${what} failed: ${status}")
   endif()
 endfunction()
 
@@ -70,22 +71,22 @@ if(EXISTS "${root}/.git")
   set(from_git ON)
   find_program(GIT git)
   if(NOT GIT)
-    message(FATAL_ERROR "${root} is a git checkout, and git was not found")
+    stop("${root} is a git checkout, and git was not found")
   endif()
   execute_process(COMMAND "${GIT}" rev-parse --show-toplevel WORKING_DIRECTORY "${root}"
                   OUTPUT_VARIABLE top OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status)
   if(NOT status EQUAL 0 OR NOT top STREQUAL real_root)
-    message(FATAL_ERROR "A release is made from a git checkout: ${root} is not the top of one")
+    stop("A release is made from a git checkout: ${root} is not the top of one")
   endif()
   execute_process(COMMAND "${GIT}" status --porcelain --untracked-files=all WORKING_DIRECTORY "${root}"
                   OUTPUT_VARIABLE changes RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
-    message(FATAL_ERROR "git status failed: ${status}")
+    stop("git status failed: ${status}")
   elseif(changes)
     string(REGEX REPLACE "\n$" "" changes "${changes}")
     string(REPLACE "\n" "\n  " changes "${changes}")
-    message(FATAL_ERROR "A release is made from a clean committed tree; "
-                        "commit these changes, or remove them, first:\n  ${changes}")
+    stop("A release is made from a clean committed tree; "
+         "commit these changes, or remove them, first:\n  ${changes}")
   endif()
   execute_process(COMMAND "${GIT}" rev-parse --verify HEAD^{commit} WORKING_DIRECTORY "${root}"
                   OUTPUT_VARIABLE commit OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
@@ -98,15 +99,15 @@ if(EXISTS "${root}/.git")
   string(REPLACE "\n" ";" tree "${tree}")
   foreach(line IN LISTS tree)
     if(NOT line MATCHES "^(100644|100755) blob ([0-9a-f]+)\t([A-Za-z0-9._/+-]+)$")
-      message(FATAL_ERROR "The source tarball holds regular files of plain names; git's tree "
-                          "of ${commit} has: ${line}")
+      stop("The source tarball holds regular files of plain names; git's tree "
+           "of ${commit} has: ${line}")
     endif()
     list(APPEND source_files "${CMAKE_MATCH_3}")
     set("source_mode_${CMAKE_MATCH_3}" ${CMAKE_MATCH_1})
     set("source_blob_${CMAKE_MATCH_3}" ${CMAKE_MATCH_2})
   endforeach()
   if("COMMIT" IN_LIST source_files)
-    message(FATAL_ERROR "COMMIT is tracked, but the release writes it: remove it from git")
+    stop("COMMIT is tracked, but the release writes it: remove it from git")
   endif()
   # The builds read the checked-out files, which git writes through the
   # attributes and filters it is told of ($GIT_DIR/info/attributes, say, over
@@ -124,11 +125,10 @@ if(EXISTS "${root}/.git")
   endforeach()
   if(rewritten)
     list(JOIN rewritten "\n  " rewritten)
-    # Printed as it is; a FATAL_ERROR message would be rewrapped.
-    message("These files are not their committed bytes, though git may call the tree clean (an "
-            "attribute or a filter of git's configuration, $GIT_DIR/info/attributes say, "
-            "rewrote them): check them out as committed, without it, to make a release:\n  ${rewritten}")
-    message(FATAL_ERROR "nothing was built")
+    stop("These files are not their committed bytes, though git may call the tree clean (an "
+         "attribute or a filter of git's configuration, $GIT_DIR/info/attributes say, "
+         "rewrote them): check them out as committed, without it, to make a release:\n  ${rewritten}" "\n"
+         "nothing was built")
   endif()
 elseif(EXISTS "${root}/COMMIT")
   set(from_git OFF)
@@ -138,14 +138,14 @@ elseif(EXISTS "${root}/COMMIT")
   file(STRINGS "${root}/COMMIT" commit)
   string(LENGTH "${commit}" length)
   if(NOT commit MATCHES "^[0-9a-f]+$" OR NOT length EQUAL 40)
-    message(FATAL_ERROR "${root}/COMMIT does not name a commit: ${commit}")
+    stop("${root}/COMMIT does not name a commit: ${commit}")
   endif()
   file(GLOB_RECURSE found LIST_DIRECTORIES false RELATIVE "${root}" "${root}/*")
   list(FILTER found EXCLUDE REGEX "^(build[^/]*|dist)/")
   list(SORT found)
   foreach(path IN LISTS found)
     if(NOT path MATCHES "^[A-Za-z0-9._/+-]+$" OR IS_SYMLINK "${root}/${path}")
-      message(FATAL_ERROR "The source tarball holds regular files of plain names; ${root} has: ${path}")
+      stop("The source tarball holds regular files of plain names; ${root} has: ${path}")
     endif()
     execute_process(COMMAND test -x "${root}/${path}" RESULT_VARIABLE runnable)
     if(runnable EQUAL 0)
@@ -156,8 +156,8 @@ elseif(EXISTS "${root}/COMMIT")
     list(APPEND source_files "${path}")
   endforeach()
 else()
-  message(FATAL_ERROR "A release is made from a git checkout, or from a release's source tarball "
-                      "unpacked: ${root} has neither .git nor COMMIT")
+  stop("A release is made from a git checkout, or from a release's source tarball "
+       "unpacked: ${root} has neither .git nor COMMIT")
 endif()
 # A key named that cannot sign stops the release here.
 signing_check("${root}/build-dist/signing-check")
@@ -177,10 +177,9 @@ if(from_git)
                   RESULT_VARIABLE status)
 endif()
 if(from_git AND status EQUAL 0 AND NOT tagged STREQUAL commit)
-  # Printed as it is; a FATAL_ERROR message would be rewrapped.
-  message("The tag v${version} names ${tagged}, and this is ${commit}: ${version} was released "
-          "from another commit. A new release takes a new heading in CHANGELOG.md.")
-  message(FATAL_ERROR "nothing was built")
+  stop("The tag v${version} names ${tagged}, and this is ${commit}: ${version} was released "
+       "from another commit. A new release takes a new heading in CHANGELOG.md." "\n"
+       "nothing was built")
 endif()
 
 # The release targets are the package presets in CMakePresets.json. Each is
@@ -327,7 +326,7 @@ execute_process(COMMAND dpkg-genbuildinfo --build=any "-u${assembly}" "-O${build
                 WORKING_DIRECTORY "${record}" RESULT_VARIABLE status ERROR_VARIABLE error)
 if(NOT status EQUAL 0 OR NOT error STREQUAL "")
   file(REMOVE "${buildinfo}")
-  message(FATAL_ERROR "dpkg-genbuildinfo could not write the build record (${status}):\n${error}")
+  stop("dpkg-genbuildinfo could not write the build record (${status}):\n${error}")
 endif()
 file(READ "${buildinfo}" fields)
 list(SORT architectures)
@@ -335,7 +334,7 @@ list(JOIN architectures " " architectures)
 string(REGEX REPLACE "\nArchitecture: [^\n]*\n(Version: [^\n]*\n)"
        "\nArchitecture: ${architectures}\n\\1Git-Commit: ${commit}\n" edited "${fields}")
 if(edited STREQUAL fields)
-  message(FATAL_ERROR "${buildinfo} has no Architecture line before its Version: dpkg-genbuildinfo wrote\n${fields}")
+  stop("${buildinfo} has no Architecture line before its Version: dpkg-genbuildinfo wrote\n${fields}")
 endif()
 file(WRITE "${buildinfo}" "${edited}")
 file(REMOVE_RECURSE "${record}")

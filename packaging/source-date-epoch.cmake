@@ -33,6 +33,7 @@
 # strip-nondeterminism dates its entries 1980-01-01 12:01:00 UTC, the first
 # time it trusts, and an odd epoch is a second earlier in their DOS fields
 # (their Unix time fields are exact).
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/stop.cmake)
 function(use_source_date_epoch default)
   if(DEFINED ENV{SOURCE_DATE_EPOCH})
     set(epoch "$ENV{SOURCE_DATE_EPOCH}")
@@ -45,11 +46,9 @@ function(use_source_date_epoch default)
   string(LENGTH "${epoch}" digits)
   if(NOT epoch MATCHES "^(0|[1-9][0-9]*)$" OR digits GREATER 10
      OR (digits EQUAL 10 AND epoch STRGREATER "4294967295"))
-    # Printed as it is; a FATAL_ERROR message would be rewrapped.
-    message("${whose} is \"${epoch}\" seconds since 1970-01-01 00:00 UTC: it must be a whole "
-            "number from 0 to 4294967295 (2106-02-07 06:28:15 UTC), the latest time an .rpm can "
-            "hold; nothing was packed")
-    message(FATAL_ERROR "SOURCE_DATE_EPOCH cannot be used: the reason is above")
+    stop("${whose} is \"${epoch}\" seconds since 1970-01-01 00:00 UTC: it must be a whole "
+         "number from 0 to 4294967295 (2106-02-07 06:28:15 UTC), the latest time an .rpm can "
+         "hold; nothing was packed")
   endif()
   set(ENV{SOURCE_DATE_EPOCH} ${epoch})
 endfunction()
@@ -65,6 +64,6 @@ function(date_tree folder)
   execute_process(COMMAND touch --no-dereference "--date=@$ENV{SOURCE_DATE_EPOCH}" -- "${folder}" ${paths}
                   RESULT_VARIABLE status ERROR_VARIABLE error)
   if(NOT status EQUAL 0)
-    message(FATAL_ERROR "could not date ${folder} as SOURCE_DATE_EPOCH: ${status} ${error}")
+    stop("could not date ${folder} as SOURCE_DATE_EPOCH: ${status} ${error}")
   endif()
 endfunction()
