@@ -26,40 +26,18 @@ if(epoch STREQUAL "")
   stop("SOURCE_DATE_EPOCH is not set: cpack-options.cmake sets it")
 endif()
 
-# fail(<message>...): stops, leaving no package for cpack to copy out as if
-# it were finished, which it does even after this script has stopped. A
-# package unpacked to be packed again is removed as soon as it is unpacked,
-# so that a stop of any other kind leaves none either.
-function(fail)
-  set(message "")
-  math(EXPR last "${ARGC} - 1")
-  foreach(i RANGE ${last})
-    string(APPEND message "${ARGV${i}}")
-  endforeach()
+# A stop leaves no package for cpack to copy out as if it were finished,
+# which it does even after this script has stopped (stop_cleanup). A
+# package unpacked to be packed again is removed as soon as it is unpacked.
+function(remove_unfinished)
   foreach(package IN LISTS CPACK_PACKAGE_FILES)
     file(REMOVE_RECURSE ${package} ${package}.tree)
   endforeach()
-  stop("${message}" "\n"
-       "the package was not made reproducible, and is removed")
+  message("the package was not made reproducible, and is removed")
 endfunction()
+set(stop_cleanup remove_unfinished)
 
-# run(<what> <command>...): runs the command and stops on a failure, with its
-# output.
-function(run what)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  if(NOT status EQUAL 0)
-    fail("${what} failed (${status}): ${ARGN}\n${out}")
-  endif()
-endfunction()
-
-# need(<tool> <Debian package>): the tool, or a stop that names its package.
-function(need tool package)
-  find_program(path_${tool} ${tool})
-  if(NOT path_${tool})
-    fail("${tool} is needed to make the packages reproducible: "
-         "install it (on Debian: apt-get install ${package})")
-  endif()
-endfunction()
+set(why "to make the packages reproducible")
 
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
   # The .deb and the .tar.gz are unpacked into a tree and packed again.
@@ -70,7 +48,7 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
   endif()
 
   if(package MATCHES "\\.deb$")
-    need(dpkg-deb dpkg)
+    need(dpkg-deb dpkg "${why}")
     run("unpacking ${package}" dpkg-deb --raw-extract ${package} ${tree})
     file(REMOVE ${package})
     # The top directory is the package's ./ entry, made here with the umask.
@@ -94,11 +72,11 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
     string(REGEX REPLACE "\n+$" "\n" control "${control}")
     string(REGEX REPLACE "\nInstalled-Size: [0-9]+\n" "\nInstalled-Size: ${size}\n" control "${control}")
     if(NOT control MATCHES "\nInstalled-Size: ${size}\n")
-      fail("${package}: its control file has no Installed-Size line to correct")
+      stop("${package}: its control file has no Installed-Size line to correct")
     endif()
     if(CPACK_LINK_STATICALLY)
       if(NOT CPACK_DEBIAN_BUILT_USING)
-        fail("${package}: the static libraries it holds are not known, so it "
+        stop("${package}: the static libraries it holds are not known, so it "
              "cannot name them in Built-Using: dpkg is needed when configuring")
       endif()
       string(APPEND control "Built-Using: ${CPACK_DEBIAN_BUILT_USING}\n")
@@ -109,14 +87,14 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
     run("writing ${package}" dpkg-deb --root-owner-group -Zxz -z6 --build ${tree} ${package})
 
   elseif(package MATCHES "\\.tar\\.gz$")
-    need(tar tar)
-    need(gzip gzip)
+    need(tar tar "${why}")
+    need(gzip gzip "${why}")
     run("unpacking ${package}" tar --extract --preserve-permissions --file ${package} --directory ${tree})
     file(REMOVE ${package})
     file(GLOB top RELATIVE ${tree} ${tree}/*)
     list(LENGTH top count)
     if(NOT count EQUAL 1)
-      fail("${package} should hold one folder, and holds: ${top}")
+      stop("${package} should hold one folder, and holds: ${top}")
     endif()
     reproducible_tar_gz(${package} ${tree} ${top})
 
@@ -125,11 +103,11 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
     # package.cmake hands it).
 
   elseif(package MATCHES "\\.zip$")
-    need(strip-nondeterminism strip-nondeterminism)
+    need(strip-nondeterminism strip-nondeterminism "${why}")
     run("normalising ${package}" strip-nondeterminism --type zip --timestamp ${epoch} ${package})
 
   else()
-    fail("${package}: a kind of package this script does not know")
+    stop("${package}: a kind of package this script does not know")
   endif()
   file(REMOVE_RECURSE ${tree})
 endforeach()

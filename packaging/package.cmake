@@ -177,24 +177,6 @@ endif()
 # every package (the .rpm too), and its tests, labelled package, check each
 # package that cpack made (tests/CMakeLists.txt).
 option(TEST_PACKAGES "Make every package, and test them after cpack: ctest -L package" OFF)
-# need(<tool> <Debian package> <what for> [<setting>]): the tool, or a stop
-# that names its package and the setting that wants it, TEST_PACKAGES unless
-# another is given.
-function(need tool package why)
-  set(setting TEST_PACKAGES)
-  if(ARGC EQUAL 4)
-    set(setting ${ARGV3})
-  elseif(ARGC GREATER 4)
-    stop("need(${tool}) takes one setting, not: ${ARGN}")
-  endif()
-  string(MAKE_C_IDENTIFIER "${tool}" var)
-  find_program(${var}_PROGRAM ${tool} DOC "${tool}, ${why}")
-  if(NOT ${var}_PROGRAM)
-    stop("${tool} was not found, and is needed ${why}: install it "
-         "(on Debian: apt-get install ${package}), or configure without ${setting}")
-  endif()
-endfunction()
-
 # The packages this build makes: package_kinds, and for each kind its file's
 # name (package_file_<kind>) and the folder in it that holds the programs
 # (package_programs_<kind>). The release takes the list from packages.txt.
@@ -206,7 +188,7 @@ if(WIN32)
   set(package_file_zip ${CPACK_PACKAGE_FILE_NAME}.zip)
   set(package_programs_zip ${CPACK_PACKAGE_FILE_NAME})
   if(TEST_PACKAGES)
-    need(strip-nondeterminism strip-nondeterminism "to make the .zip reproducible")
+    need(strip-nondeterminism strip-nondeterminism "to make the .zip reproducible" SETTING TEST_PACKAGES)
   endif()
 else()
   # The .deb and the .tar.gz are named for the architecture in Debian's words,
@@ -246,7 +228,7 @@ else()
   # plain build still makes the other packages, but a release target, which
   # makes every package, stops.
   if(TEST_PACKAGES)
-    need(rpmbuild rpm "to make the .rpm")
+    need(rpmbuild rpm "to make the .rpm" SETTING TEST_PACKAGES)
   endif()
   find_program(RPMBUILD rpmbuild DOC "rpmbuild, which CPack needs to make the .rpm")
   if(RPMBUILD AND arch_rpm)

@@ -50,15 +50,6 @@ set(home "${root}/build-home")
 hermetic_environment("${home}")
 hermetic_refuse_system_files()
 
-# run(<what> <command>...): runs the command in the project's root; any
-# status but 0 stops the release.
-function(run what)
-  execute_process(COMMAND ${ARGN} WORKING_DIRECTORY "${root}" RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
-    stop("${what} failed: ${status}")
-  endif()
-endfunction()
-
 # A release is made of what is committed, and nothing else: from a git
 # checkout, on a clean tree, or from a release's source tarball, unpacked,
 # whose COMMIT names the commit its files are. The sources are listed here,

@@ -54,12 +54,7 @@ find_program(GPGV gpgv)
 # names the keyring and gives rpm a home with no macros in it; any status but
 # 0 stops the release.
 function(signing_run what)
-  execute_process(COMMAND "${CMAKE_COMMAND}" -E env "GNUPGHOME=${signing_keyring}" "HOME=${signing_home}"
-                          ${ARGN}
-                  RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
-    stop("${what} failed: ${status}")
-  endif()
+  run("${what}" "${CMAKE_COMMAND}" -E env "GNUPGHOME=${signing_keyring}" "HOME=${signing_home}" ${ARGN})
 endfunction()
 
 # signing_refuse(<text>...): stops with the text, then that nothing was
