@@ -23,8 +23,8 @@
 # ~/.gitconfig, ~/.config. The record names no path, so not HOME.
 #
 # Let in, as the caller has them:
-#   SOURCE_DATE_EPOCH   the date of the packages' archives, checked where it is read
-#                   (source-date-epoch.cmake); the record gives it
+#   SOURCE_DATE_EPOCH   the date of the packages' archives, read, checked and
+#                   passed on as reproducible.cmake says; the record gives it
 #   CMAKE_BUILD_PARALLEL_LEVEL, CTEST_PARALLEL_LEVEL   how many jobs build
 #                   and test: the same bytes whatever the number
 #   RELEASE_SIGNING_KEY, GNUPGHOME   the key that signs a release, and where
@@ -52,8 +52,8 @@
 #                   attribute or filter changes; .gitattributes keeps the
 #                   checkout's files as committed, and a release stops on a
 #                   checked-out file that is not its blob (release.cmake)
-#   the umask:      fix-modes.cmake, normalise.cmake, reproducible-tar.cmake
-#   file order, user, group: normalise.cmake and reproducible-tar.cmake sort
+#   the umask:      normalise.cmake, and reproducible.cmake's tar
+#   file order, user, group: normalise.cmake and reproducible.cmake's tar sort
 #                   and own every entry; rpmbuild does its own
 #   the checkout's path: release.cmake refuses one that a tool cannot take
 #   dpkg-deb's compressor: -Zxz -z6, dpkg's own defaults, in normalise.cmake

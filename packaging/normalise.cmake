@@ -1,29 +1,52 @@
-# Run by cpack on each package it has made, before it writes the checksum
-# (CPACK_POST_BUILD_SCRIPTS). CPack 3.25 leaves some of a package's bytes to
-# the machine that builds it: the order in which the filesystem lists a
-# directory, the builder's uid and gid, directory sizes in the .deb's
-# Installed-Size, and the umask in the .deb's ar members. Each package is
-# written again by the tool its own world keeps for the purpose, with entries
-# sorted by name, owned by 0:0 and dated SOURCE_DATE_EPOCH:
+# Run by cpack twice for each package (package.cmake): on the files it has
+# staged, before it packs them (CPACK_PRE_BUILD_SCRIPTS), and on the package
+# it has made, before it writes the checksum (CPACK_POST_BUILD_SCRIPTS).
+# CPack 3.25 leaves some of a package's bytes to the machine that builds it;
+# this sets them, and only those. What is dated how, and where
+# SOURCE_DATE_EPOCH comes from: reproducible.cmake.
+#
+# The staged files: install() gives the files fixed modes, but the
+# directories it makes get the builder's umask; each is made 0755 here. Then
+# every path is dated SOURCE_DATE_EPOCH, later or earlier than the clock.
+#
+# Each package made: CPack leaves to the machine the order in which the
+# filesystem lists a directory, the builder's uid and gid, directory sizes
+# in the .deb's Installed-Size, and the umask in the .deb's ar members. Each
+# package is written again by the tool its own world keeps for the purpose,
+# with entries sorted by name, owned by 0:0 and dated SOURCE_DATE_EPOCH:
 #
 #   .deb     dpkg-deb --root-owner-group, after Installed-Size is counted as
 #            dpkg-gencontrol counts it and Built-Using is added, compressed
 #            with xz -6, dpkg's default, named so that the builder's
 #            DPKG_DEB_COMPRESSOR_* do not change it
-#   .tar.gz  GNU tar --sort=name, then gzip -n (reproducible-tar.cmake)
-#   .zip     strip-nondeterminism, Debian's normaliser of zip files (what it
-#            does with an epoch before 1980: source-date-epoch.cmake)
+#   .tar.gz  GNU tar --sort=name, then gzip -n (reproducible_tar_gz())
+#   .zip     strip-nondeterminism, Debian's normaliser of zip files
 #
-# The .rpm is left as rpmbuild made it.
+# The .rpm is left as rpmbuild made it: rpmbuild sorts, owns and dates the
+# files itself (the defines that package.cmake hands it).
 cmake_minimum_required(VERSION 3.20...3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../cmake/stop.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/reproducible-tar.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/source-date-epoch.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/reproducible.cmake)
 
-# Set, and checked, by cpack-options.cmake (source-date-epoch.cmake).
+# Set, and checked, by cpack-options.cmake (use_source_date_epoch()).
 set(epoch "$ENV{SOURCE_DATE_EPOCH}")
 if(epoch STREQUAL "")
   stop("SOURCE_DATE_EPOCH is not set: cpack-options.cmake sets it")
+endif()
+
+if(NOT DEFINED CPACK_PACKAGE_FILES)
+  if(NOT IS_DIRECTORY "${CPACK_TEMPORARY_DIRECTORY}")
+    stop("normalise.cmake is run by cpack, which names the packages it made (CPACK_PACKAGE_FILES) "
+         "or the folder it staged (CPACK_TEMPORARY_DIRECTORY): neither is given")
+  endif()
+  file(GLOB_RECURSE staged LIST_DIRECTORIES true "${CPACK_TEMPORARY_DIRECTORY}/*")
+  foreach(path IN LISTS staged)
+    if(IS_DIRECTORY "${path}")
+      file(CHMOD "${path}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+                                       GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+    endif()
+  endforeach()
+  date_tree("${CPACK_TEMPORARY_DIRECTORY}")
+  return()
 endif()
 
 # A stop leaves no package for cpack to copy out as if it were finished,
@@ -99,8 +122,7 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
     reproducible_tar_gz(${package} ${tree} ${top})
 
   elseif(package MATCHES "\\.rpm$")
-    # rpmbuild sorts, owns and dates the files itself (the defines that
-    # package.cmake hands it).
+    # As rpmbuild made it (above).
 
   elseif(package MATCHES "\\.zip$")
     need(strip-nondeterminism strip-nondeterminism "${why}")

@@ -196,8 +196,7 @@ endforeach()
 list(GET targets 0 first)
 load_cache("${root}/build-${first}" READ_WITH_PREFIX "" CMAKE_PROJECT_NAME)
 set(project ${CMAKE_PROJECT_NAME})
-include(${CMAKE_CURRENT_LIST_DIR}/source-date-epoch.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/reproducible-tar.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/reproducible.cmake)
 
 # An earlier run's release goes first: what dist/<version>/ holds is this
 # run's. The release is put together in build-dist/, which becomes

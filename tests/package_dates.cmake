@@ -1,5 +1,5 @@
 # Every date a package holds, as its own tools read it, against what
-# packaging/source-date-epoch.cmake says each carries:
+# packaging/reproducible.cmake says each carries:
 #   cmake -DPACKAGE=<file> -DUNPACKED=<its files, unpacked> [-DRPM=<rpm> -DRPM_DBPATH=<its database>, for an .rpm]
 #         -DRELEASE_EPOCH=<seconds> -DRELEASE_DATE=<yyyy-mm-dd> -P package_dates.cmake
 #
@@ -11,7 +11,7 @@
 # are changelog_check.cmake's.
 cmake_minimum_required(VERSION 3.20...3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/stop.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/../packaging/source-date-epoch.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../packaging/reproducible.cmake)
 get_filename_component(PACKAGE "${PACKAGE}" ABSOLUTE)
 get_filename_component(UNPACKED "${UNPACKED}" ABSOLUTE)
 use_source_date_epoch(${RELEASE_EPOCH})
@@ -90,7 +90,7 @@ elseif(PACKAGE MATCHES "\\.rpm$")
     dated("${CMAKE_MATCH_2}" ${CMAKE_MATCH_1} ${epoch})
   endforeach()
 elseif(PACKAGE MATCHES "\\.zip$")
-  # DOS times count in steps of two seconds, from 1980 (source-date-epoch.cmake).
+  # DOS times count in steps of two seconds, from 1980 (reproducible.cmake).
   if(epoch LESS 315532800)
     set(dos 19800101.120100)
   else()
