@@ -41,6 +41,6 @@ function(architecture name)
     return()
   endif()
   list(JOIN known ", " known)
-  message(FATAL_ERROR "architecture \"${name}\" is not in cmake/architectures.cmake, "
-                      "which knows ${known}")
+  stop("architecture \"${name}\" is not in cmake/architectures.cmake, "
+       "which knows ${known}")
 endfunction()

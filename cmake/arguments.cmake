@@ -7,6 +7,9 @@
 # <call>, the function and what tells that call from others, as
 # "test_case(modsucc x)". A macro, so that it reads the caller's arguments and
 # sets the caller's <prefix>_<keyword>.
+include_guard(GLOBAL)
+include(${CMAKE_CURRENT_LIST_DIR}/stop.cmake)
+
 macro(parse_known_arguments call first prefix options one_value multi_value)
   cmake_parse_arguments(PARSE_ARGV ${first} ${prefix} "${options}" "${one_value}" "${multi_value}")
   # Defined, even when all that is left is one empty argument.
@@ -24,8 +27,6 @@ macro(parse_known_arguments call first prefix options one_value multi_value)
     else()
       set(why "is one argument more than the ${first} it takes")
     endif()
-    # The reason is printed as it is; a FATAL_ERROR message would be rewrapped.
-    message("${call}: \"${unknown}\" ${why}")
-    message(FATAL_ERROR "${call} was given a word it does not take: the reason is above")
+    stop("${call}: \"${unknown}\" ${why}")
   endif()
 endmacro()

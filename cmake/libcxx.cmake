@@ -1,10 +1,11 @@
 # Builds with clang++ and LLVM's libc++ in place of g++ and libstdc++ (Debian
 # packages clang, libc++-dev and libc++abi-dev), for the libcxx preset.
+include(${CMAKE_CURRENT_LIST_DIR}/stop.cmake)
 set(libcxx_packages "clang libc++-dev libc++abi-dev")
 
 find_program(libcxx_compiler clang++)
 if(NOT libcxx_compiler)
-  message(FATAL_ERROR "clang++ was not found: install it (on Debian: apt-get install ${libcxx_packages})")
+  stop("clang++ was not found: install it (on Debian: apt-get install ${libcxx_packages})")
 endif()
 set(CMAKE_CXX_COMPILER ${libcxx_compiler})
 set(CMAKE_CXX_FLAGS_INIT -stdlib=libc++)
@@ -26,7 +27,7 @@ if(NOT libcxx_in_a_check)
   execute_process(COMMAND ${libcxx_compiler} -stdlib=libc++ -o ${libcxx_check} ${libcxx_check}.cpp
                   RESULT_VARIABLE libcxx_status OUTPUT_VARIABLE libcxx_output ERROR_VARIABLE libcxx_output)
   if(NOT libcxx_status EQUAL 0)
-    message(FATAL_ERROR "${libcxx_compiler} cannot build a program with libc++: "
-                        "install it (on Debian: apt-get install ${libcxx_packages})\n${libcxx_output}")
+    stop("${libcxx_compiler} cannot build a program with libc++: "
+         "install it (on Debian: apt-get install ${libcxx_packages})\n${libcxx_output}")
   endif()
 endif()

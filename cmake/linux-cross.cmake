@@ -2,6 +2,7 @@
 # the architecture the preset names in DEBIAN_ARCH (Debian's name for it, a
 # line of cmake/architectures.cmake). The tests run the programs under
 # qemu-user.
+include(${CMAKE_CURRENT_LIST_DIR}/stop.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/architectures.cmake)
 architecture("${DEBIAN_ARCH}")
 # Projects that CMake makes to check the compiler read this file too.
@@ -11,8 +12,8 @@ set(CMAKE_SYSTEM_NAME Linux)
 string(REGEX MATCH "^[^-]+" CMAKE_SYSTEM_PROCESSOR ${arch_triplet})
 find_program(cross_compiler ${arch_triplet}-g++)
 if(NOT cross_compiler)
-  message(FATAL_ERROR "${arch_triplet}-g++ was not found: install it "
-                      "(on Debian: apt-get install g++-${arch_triplet})")
+  stop("${arch_triplet}-g++ was not found: install it "
+       "(on Debian: apt-get install g++-${arch_triplet})")
 endif()
 set(CMAKE_CXX_COMPILER ${cross_compiler})
 # -L: where a dynamically linked program finds its loader and libraries.

@@ -1,12 +1,13 @@
 # Cross-compiles for the 64-bit Windows console with MinGW-w64 (Debian package
 # g++-mingw-w64-x86-64). The tests run the programs under wine.
+include(${CMAKE_CURRENT_LIST_DIR}/stop.cmake)
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
 find_program(cross_compiler x86_64-w64-mingw32-g++)
 if(NOT cross_compiler)
-  message(FATAL_ERROR "x86_64-w64-mingw32-g++ was not found: install it "
-                      "(on Debian: apt-get install g++-mingw-w64-x86-64)")
+  stop("x86_64-w64-mingw32-g++ was not found: install it "
+       "(on Debian: apt-get install g++-mingw-w64-x86-64)")
 endif()
 set(CMAKE_CXX_COMPILER ${cross_compiler})
 set(CMAKE_CROSSCOMPILING_EMULATOR wine64)

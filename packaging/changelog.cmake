@@ -26,13 +26,13 @@
 # stops the conversion with "CHANGELOG.md:<line>: <what is wrong>" on standard
 # error: nothing is dropped in silence.
 cmake_minimum_required(VERSION 3.20...3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/stop.cmake)
 
 get_filename_component(shown "${CHANGELOG}" NAME)
 set(n 0)
 function(refuse)
   string(JOIN "" what ${ARGV})
-  message(NOTICE "${shown}:${n}: ${what}")
-  message(FATAL_ERROR "${shown} cannot be converted: see the line above")
+  stop("${shown}:${n}: ${what}")
 endfunction()
 
 # days_since_1970(<out> <yyyy> <mm> <dd>): the days from 1970-01-01 to a civil

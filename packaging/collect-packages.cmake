@@ -4,6 +4,7 @@
 # <project>_* in a tree, that no tree lists, or that two trees made, stops
 # the release. Called by release.cmake; tests/collect_packages.cmake calls it
 # for its own cases.
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/stop.cmake)
 function(collect_packages project into)
   set(collected "")
   set(unexpected "")
@@ -21,6 +22,6 @@ function(collect_packages project into)
   endforeach()
   if(unexpected)
     list(JOIN unexpected "\n  " unexpected)
-    message(FATAL_ERROR "Made, but not in a build tree's packages.txt (or made twice):\n  ${unexpected}")
+    stop("Made, but not in a build tree's packages.txt (or made twice):\n  ${unexpected}")
   endif()
 endfunction()

@@ -23,8 +23,8 @@
 # ~/.gitconfig, ~/.config. The record names no path, so not HOME.
 #
 # Let in, as the caller has them:
-#   SOURCE_DATE_EPOCH   the date of the packages' archives, checked where it is read
-#                   (source-date-epoch.cmake); the record gives it
+#   SOURCE_DATE_EPOCH   the date of the packages' archives, read, checked and
+#                   passed on as reproducible.cmake says; the record gives it
 #   CMAKE_BUILD_PARALLEL_LEVEL, CTEST_PARALLEL_LEVEL   how many jobs build
 #                   and test: the same bytes whatever the number
 #   RELEASE_SIGNING_KEY, GNUPGHOME   the key that signs a release, and where
@@ -52,8 +52,8 @@
 #                   attribute or filter changes; .gitattributes keeps the
 #                   checkout's files as committed, and a release stops on a
 #                   checked-out file that is not its blob (release.cmake)
-#   the umask:      fix-modes.cmake, normalise.cmake, reproducible-tar.cmake
-#   file order, user, group: normalise.cmake and reproducible-tar.cmake sort
+#   the umask:      normalise.cmake, and reproducible.cmake's tar
+#   file order, user, group: normalise.cmake and reproducible.cmake's tar sort
 #                   and own every entry; rpmbuild does its own
 #   the checkout's path: release.cmake refuses one that a tool cannot take
 #   dpkg-deb's compressor: -Zxz -z6, dpkg's own defaults, in normalise.cmake
@@ -63,6 +63,7 @@
 # whose gzip commands run under `cmake -E env ${hermetic_unset}`, for a build
 # that no release runs: GZIP, the one variable gzip reads, is the options it
 # would add to -9n.
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/stop.cmake)
 set(hermetic_set LC_ALL=C TZ=UTC PATH=/usr/bin:/bin:/usr/sbin:/sbin GIT_CONFIG_NOSYSTEM=1)
 set(hermetic_let_in SOURCE_DATE_EPOCH CMAKE_BUILD_PARALLEL_LEVEL CTEST_PARALLEL_LEVEL
                     RELEASE_SIGNING_KEY GNUPGHOME TMPDIR)
@@ -76,7 +77,7 @@ set(hermetic_unset --unset=GZIP)
 # at the start of a line.
 function(hermetic_names out)
   if(NOT CMAKE_COMMAND)
-    message(FATAL_ERROR "hermetic_environment() needs CMAKE_COMMAND, to list the environment")
+    stop("hermetic_environment() needs CMAKE_COMMAND, to list the environment")
   endif()
   execute_process(COMMAND "${CMAKE_COMMAND}" -E environment OUTPUT_VARIABLE rest
                   COMMAND_ERROR_IS_FATAL ANY)
@@ -134,7 +135,7 @@ function(hermetic_environment home)
   endforeach()
   if(stray)
     list(JOIN stray "\n  " stray)
-    message(FATAL_ERROR "The environment could not be made from nothing; left:\n  ${stray}")
+    stop("The environment could not be made from nothing; left:\n  ${stray}")
   endif()
 endfunction()
 
@@ -152,7 +153,7 @@ function(hermetic_refuse_system_files)
   endforeach()
   if(found)
     list(JOIN found "\n  " found)
-    message(FATAL_ERROR "These system files would change the release's bytes (packaging/hermetic.cmake "
-                        "says how); move them away to make a release:\n  ${found}")
+    stop("These system files would change the release's bytes (packaging/hermetic.cmake "
+         "says how); move them away to make a release:\n  ${found}")
   endif()
 endfunction()

@@ -1,65 +1,66 @@
-# Run by cpack on each package it has made, before it writes the checksum
-# (CPACK_POST_BUILD_SCRIPTS). CPack 3.25 leaves some of a package's bytes to
-# the machine that builds it: the order in which the filesystem lists a
-# directory, the builder's uid and gid, directory sizes in the .deb's
-# Installed-Size, and the umask in the .deb's ar members. Each package is
-# written again by the tool its own world keeps for the purpose, with entries
-# sorted by name, owned by 0:0 and dated SOURCE_DATE_EPOCH:
+# Run by cpack twice for each package (package.cmake): on the files it has
+# staged, before it packs them (CPACK_PRE_BUILD_SCRIPTS), and on the package
+# it has made, before it writes the checksum (CPACK_POST_BUILD_SCRIPTS).
+# CPack 3.25 leaves some of a package's bytes to the machine that builds it;
+# this sets them, and only those. What is dated how, and where
+# SOURCE_DATE_EPOCH comes from: reproducible.cmake.
+#
+# The staged files: install() gives the files fixed modes, but the
+# directories it makes get the builder's umask; each is made 0755 here. Then
+# every path is dated SOURCE_DATE_EPOCH, later or earlier than the clock.
+#
+# Each package made: CPack leaves to the machine the order in which the
+# filesystem lists a directory, the builder's uid and gid, directory sizes
+# in the .deb's Installed-Size, and the umask in the .deb's ar members. Each
+# package is written again by the tool its own world keeps for the purpose,
+# with entries sorted by name, owned by 0:0 and dated SOURCE_DATE_EPOCH:
 #
 #   .deb     dpkg-deb --root-owner-group, after Installed-Size is counted as
 #            dpkg-gencontrol counts it and Built-Using is added, compressed
 #            with xz -6, dpkg's default, named so that the builder's
 #            DPKG_DEB_COMPRESSOR_* do not change it
-#   .tar.gz  GNU tar --sort=name, then gzip -n (reproducible-tar.cmake)
-#   .zip     strip-nondeterminism, Debian's normaliser of zip files (what it
-#            does with an epoch before 1980: source-date-epoch.cmake)
+#   .tar.gz  GNU tar --sort=name, then gzip -n (reproducible_tar_gz())
+#   .zip     strip-nondeterminism, Debian's normaliser of zip files
 #
-# The .rpm is left as rpmbuild made it.
+# The .rpm is left as rpmbuild made it: rpmbuild sorts, owns and dates the
+# files itself (the defines that package.cmake hands it).
 cmake_minimum_required(VERSION 3.20...3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/reproducible-tar.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/source-date-epoch.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/reproducible.cmake)
 
-# Set, and checked, by cpack-options.cmake (source-date-epoch.cmake).
+# Set, and checked, by cpack-options.cmake (use_source_date_epoch()).
 set(epoch "$ENV{SOURCE_DATE_EPOCH}")
 if(epoch STREQUAL "")
-  message(FATAL_ERROR "SOURCE_DATE_EPOCH is not set: cpack-options.cmake sets it")
+  stop("SOURCE_DATE_EPOCH is not set: cpack-options.cmake sets it")
 endif()
 
-# fail(<message>...): stops, leaving no package for cpack to copy out as if
-# it were finished, which it does even after this script has stopped. A
-# package unpacked to be packed again is removed as soon as it is unpacked,
-# so that a stop of any other kind leaves none either.
-function(fail)
-  set(message "")
-  math(EXPR last "${ARGC} - 1")
-  foreach(i RANGE ${last})
-    string(APPEND message "${ARGV${i}}")
+if(NOT DEFINED CPACK_PACKAGE_FILES)
+  if(NOT IS_DIRECTORY "${CPACK_TEMPORARY_DIRECTORY}")
+    stop("normalise.cmake is run by cpack, which names the packages it made (CPACK_PACKAGE_FILES) "
+         "or the folder it staged (CPACK_TEMPORARY_DIRECTORY): neither is given")
+  endif()
+  file(GLOB_RECURSE staged LIST_DIRECTORIES true "${CPACK_TEMPORARY_DIRECTORY}/*")
+  foreach(path IN LISTS staged)
+    if(IS_DIRECTORY "${path}")
+      file(CHMOD "${path}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+                                       GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+    endif()
   endforeach()
+  date_tree("${CPACK_TEMPORARY_DIRECTORY}")
+  return()
+endif()
+
+# A stop leaves no package for cpack to copy out as if it were finished,
+# which it does even after this script has stopped (stop_cleanup). A
+# package unpacked to be packed again is removed as soon as it is unpacked.
+function(remove_unfinished)
   foreach(package IN LISTS CPACK_PACKAGE_FILES)
     file(REMOVE_RECURSE ${package} ${package}.tree)
   endforeach()
-  # The reason is printed as it is; a FATAL_ERROR message would be rewrapped.
-  message("${message}")
-  message(FATAL_ERROR "the package was not made reproducible, and is removed")
+  message("the package was not made reproducible, and is removed")
 endfunction()
+set(stop_cleanup remove_unfinished)
 
-# run(<what> <command>...): runs the command and stops on a failure, with its
-# output.
-function(run what)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  if(NOT status EQUAL 0)
-    fail("${what} failed (${status}): ${ARGN}\n${out}")
-  endif()
-endfunction()
-
-# need(<tool> <Debian package>): the tool, or a stop that names its package.
-function(need tool package)
-  find_program(path_${tool} ${tool})
-  if(NOT path_${tool})
-    fail("${tool} is needed to make the packages reproducible: "
-         "install it (on Debian: apt-get install ${package})")
-  endif()
-endfunction()
+set(why "to make the packages reproducible")
 
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
   # The .deb and the .tar.gz are unpacked into a tree and packed again.
@@ -70,7 +71,7 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
   endif()
 
   if(package MATCHES "\\.deb$")
-    need(dpkg-deb dpkg)
+    need(dpkg-deb dpkg "${why}")
     run("unpacking ${package}" dpkg-deb --raw-extract ${package} ${tree})
     file(REMOVE ${package})
     # The top directory is the package's ./ entry, made here with the umask.
@@ -94,11 +95,11 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
     string(REGEX REPLACE "\n+$" "\n" control "${control}")
     string(REGEX REPLACE "\nInstalled-Size: [0-9]+\n" "\nInstalled-Size: ${size}\n" control "${control}")
     if(NOT control MATCHES "\nInstalled-Size: ${size}\n")
-      fail("${package}: its control file has no Installed-Size line to correct")
+      stop("${package}: its control file has no Installed-Size line to correct")
     endif()
     if(CPACK_LINK_STATICALLY)
       if(NOT CPACK_DEBIAN_BUILT_USING)
-        fail("${package}: the static libraries it holds are not known, so it "
+        stop("${package}: the static libraries it holds are not known, so it "
              "cannot name them in Built-Using: dpkg is needed when configuring")
       endif()
       string(APPEND control "Built-Using: ${CPACK_DEBIAN_BUILT_USING}\n")
@@ -109,27 +110,26 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
     run("writing ${package}" dpkg-deb --root-owner-group -Zxz -z6 --build ${tree} ${package})
 
   elseif(package MATCHES "\\.tar\\.gz$")
-    need(tar tar)
-    need(gzip gzip)
+    need(tar tar "${why}")
+    need(gzip gzip "${why}")
     run("unpacking ${package}" tar --extract --preserve-permissions --file ${package} --directory ${tree})
     file(REMOVE ${package})
     file(GLOB top RELATIVE ${tree} ${tree}/*)
     list(LENGTH top count)
     if(NOT count EQUAL 1)
-      fail("${package} should hold one folder, and holds: ${top}")
+      stop("${package} should hold one folder, and holds: ${top}")
     endif()
     reproducible_tar_gz(${package} ${tree} ${top})
 
   elseif(package MATCHES "\\.rpm$")
-    # rpmbuild sorts, owns and dates the files itself (the defines that
-    # package.cmake hands it).
+    # As rpmbuild made it (above).
 
   elseif(package MATCHES "\\.zip$")
-    need(strip-nondeterminism strip-nondeterminism)
+    need(strip-nondeterminism strip-nondeterminism "${why}")
     run("normalising ${package}" strip-nondeterminism --type zip --timestamp ${epoch} ${package})
 
   else()
-    fail("${package}: a kind of package this script does not know")
+    stop("${package}: a kind of package this script does not know")
   endif()
   file(REMOVE_RECURSE ${tree})
 endforeach()

@@ -2,6 +2,7 @@
 # `cmake --build <build> --target package`: for Linux a .deb, a .tar.gz and
 # an .rpm, for Windows a .zip.
 include(GNUInstallDirs)
+include(${PROJECT_SOURCE_DIR}/cmake/stop.cmake)
 include(${PROJECT_SOURCE_DIR}/packaging/hermetic.cmake)
 
 # Manual pages, and the .deb's README and changelog, go into the packages
@@ -59,9 +60,8 @@ else()
             set(error "@CMAKE_STRIP@: ${status}")
           endif()
         endif()
-        # Printed as it is: a FATAL_ERROR message would be rewrapped.
-        message("could not strip ${file}: ${error}")
-        message(FATAL_ERROR "the install stopped: ${name} is not stripped")
+        include("@PROJECT_SOURCE_DIR@/cmake/stop.cmake")
+        stop("could not strip ${file}: ${error}\nthe install stopped: ${name} is not stripped")
       endforeach()
     endif()]] strip @ONLY)
   install(CODE "${strip}")
@@ -127,7 +127,7 @@ read, on standard error and exits with status 1.")
 set(CPACK_PACKAGE_CONTACT "${PACKAGE_MAINTAINER}")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_VERBATIM_VARIABLES ON)
-set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/fix-modes.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/normalise.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/normalise.cmake)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 # A statically linked program depends on nothing; a dynamically linked one on
@@ -149,7 +149,7 @@ elseif(NOT WIN32)
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${library}
                     OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
     if(NOT IS_ABSOLUTE "${path}")
-      message(FATAL_ERROR "${CMAKE_CXX_COMPILER} does not find ${library}, which a static link takes")
+      stop("${CMAKE_CXX_COMPILER} does not find ${library}, which a static link takes")
     endif()
     file(REAL_PATH "${path}" path)
     execute_process(COMMAND dpkg-query --search "${path}"
@@ -177,24 +177,6 @@ endif()
 # every package (the .rpm too), and its tests, labelled package, check each
 # package that cpack made (tests/CMakeLists.txt).
 option(TEST_PACKAGES "Make every package, and test them after cpack: ctest -L package" OFF)
-# need(<tool> <Debian package> <what for> [<setting>]): the tool, or a stop
-# that names its package and the setting that wants it, TEST_PACKAGES unless
-# another is given.
-function(need tool package why)
-  set(setting TEST_PACKAGES)
-  if(ARGC EQUAL 4)
-    set(setting ${ARGV3})
-  elseif(ARGC GREATER 4)
-    message(FATAL_ERROR "need(${tool}) takes one setting, not: ${ARGN}")
-  endif()
-  string(MAKE_C_IDENTIFIER "${tool}" var)
-  find_program(${var}_PROGRAM ${tool} DOC "${tool}, ${why}")
-  if(NOT ${var}_PROGRAM)
-    message(FATAL_ERROR "${tool} was not found, and is needed ${why}: install it "
-                        "(on Debian: apt-get install ${package}), or configure without ${setting}")
-  endif()
-endfunction()
-
 # The packages this build makes: package_kinds, and for each kind its file's
 # name (package_file_<kind>) and the folder in it that holds the programs
 # (package_programs_<kind>). The release takes the list from packages.txt.
@@ -206,15 +188,19 @@ if(WIN32)
   set(package_file_zip ${CPACK_PACKAGE_FILE_NAME}.zip)
   set(package_programs_zip ${CPACK_PACKAGE_FILE_NAME})
   if(TEST_PACKAGES)
-    need(strip-nondeterminism strip-nondeterminism "to make the .zip reproducible")
+    need(strip-nondeterminism strip-nondeterminism "to make the .zip reproducible" SETTING TEST_PACKAGES)
   endif()
 else()
   # The .deb and the .tar.gz are named for the architecture in Debian's words,
   # DEBIAN_ARCH (a preset's, or the host's own), the .rpm in RPM's
   # (cmake/architectures.cmake).
   include(cmake/architectures.cmake)
+  # The host's architecture, as dpkg names it, asked here alone: what else
+  # needs it (.ci/run) reads DEBIAN_HOST_ARCH from the tree's cache. Empty
+  # where there is no dpkg.
   execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE host_arch
                   OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  set(DEBIAN_HOST_ARCH "${host_arch}" CACHE INTERNAL "The host's architecture, as dpkg --print-architecture names it")
   if(NOT DEBIAN_ARCH)
     set(DEBIAN_ARCH ${host_arch})
     if(NOT DEBIAN_ARCH)
@@ -224,9 +210,9 @@ else()
   else()
     # A preset that names the architecture builds for it and nothing else.
     if(NOT CMAKE_CROSSCOMPILING AND host_arch AND NOT host_arch STREQUAL DEBIAN_ARCH)
-      message(FATAL_ERROR "DEBIAN_ARCH is ${DEBIAN_ARCH}, but this build uses the host's "
-                          "compiler, and the host is ${host_arch}: its packages would be "
-                          "${host_arch}'s, not ${DEBIAN_ARCH}'s")
+      stop("DEBIAN_ARCH is ${DEBIAN_ARCH}, but this build uses the host's "
+           "compiler, and the host is ${host_arch}: its packages would be "
+           "${host_arch}'s, not ${DEBIAN_ARCH}'s")
     endif()
     architecture(${DEBIAN_ARCH})
   endif()
@@ -246,7 +232,7 @@ else()
   # plain build still makes the other packages, but a release target, which
   # makes every package, stops.
   if(TEST_PACKAGES)
-    need(rpmbuild rpm "to make the .rpm")
+    need(rpmbuild rpm "to make the .rpm" SETTING TEST_PACKAGES)
   endif()
   find_program(RPMBUILD rpmbuild DOC "rpmbuild, which CPack needs to make the .rpm")
   if(RPMBUILD AND arch_rpm)
@@ -264,8 +250,8 @@ else()
       set(no_rpm "rpmbuild was not found (on Debian: apt-get install rpm, then configure again)")
     endif()
     if(TEST_PACKAGES)
-      message(FATAL_ERROR "${no_rpm}, and a release target makes the .rpm with the other packages: "
-                          "configure without TEST_PACKAGES to make the others alone")
+      stop("${no_rpm}, and a release target makes the .rpm with the other packages: "
+           "configure without TEST_PACKAGES to make the others alone")
     endif()
     message(STATUS "${no_rpm}: no .rpm is made")
   endif()

@@ -14,6 +14,7 @@
 # the release before anything is built: that version was released from other
 # sources. Made again from its tag, a release gives the same bytes.
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/stop.cmake)
 get_filename_component(root "${CMAKE_CURRENT_LIST_DIR}" DIRECTORY)
 
 # The project's path, which every build tree is under, of characters every
@@ -34,8 +35,8 @@ foreach(path IN ITEMS "${root}" "${real_root}")
   else()
     continue()
   endif()
-  message(FATAL_ERROR "A release cannot be made in \"${path}\": ${tool}. Move the project, "
-                      "or clone it, to a path without it; nothing was built.")
+  stop("A release cannot be made in \"${path}\": ${tool}. Move the project, "
+       "or clone it, to a path without it; nothing was built.")
 endforeach()
 
 # The releaser's key and keyring, read before the environment is made
@@ -49,15 +50,6 @@ set(home "${root}/build-home")
 hermetic_environment("${home}")
 hermetic_refuse_system_files()
 
-# run(<what> <command>...): runs the command in the project's root; any
-# status but 0 stops the release.
-function(run what)
-  execute_process(COMMAND ${ARGN} WORKING_DIRECTORY "${root}" RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${what} failed: ${status}")
-  endif()
-endfunction()
-
 # A release is made of what is committed, and nothing else: from a git
 # checkout, on a clean tree, or from a release's source tarball, unpacked,
 # whose COMMIT names the commit its files are. The sources are listed here,
@@ -68,17 +60,17 @@ if(from_git)
   execute_process(COMMAND "${GIT}" rev-parse --show-toplevel WORKING_DIRECTORY "${root}"
                   OUTPUT_VARIABLE top OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status)
   if(NOT status EQUAL 0 OR NOT top STREQUAL real_root)
-    message(FATAL_ERROR "A release is made from a git checkout: ${root} is not the top of one")
+    stop("A release is made from a git checkout: ${root} is not the top of one")
   endif()
   execute_process(COMMAND "${GIT}" status --porcelain --untracked-files=all WORKING_DIRECTORY "${root}"
                   OUTPUT_VARIABLE changes RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
-    message(FATAL_ERROR "git status failed: ${status}")
+    stop("git status failed: ${status}")
   elseif(changes)
     string(REGEX REPLACE "\n$" "" changes "${changes}")
     string(REPLACE "\n" "\n  " changes "${changes}")
-    message(FATAL_ERROR "A release is made from a clean committed tree; "
-                        "commit these changes, or remove them, first:\n  ${changes}")
+    stop("A release is made from a clean committed tree; "
+         "commit these changes, or remove them, first:\n  ${changes}")
   endif()
   # The builds read the checked-out files, which git writes through the
   # attributes and filters it is told of ($GIT_DIR/info/attributes, say, over
@@ -96,11 +88,10 @@ if(from_git)
   endforeach()
   if(rewritten)
     list(JOIN rewritten "\n  " rewritten)
-    # Printed as it is; a FATAL_ERROR message would be rewrapped.
-    message("These files are not their committed bytes, though git may call the tree clean (an "
-            "attribute or a filter of git's configuration, $GIT_DIR/info/attributes say, "
-            "rewrote them): check them out as committed, without it, to make a release:\n  ${rewritten}")
-    message(FATAL_ERROR "nothing was built")
+    stop("These files are not their committed bytes, though git may call the tree clean (an "
+         "attribute or a filter of git's configuration, $GIT_DIR/info/attributes say, "
+         "rewrote them): check them out as committed, without it, to make a release:\n  ${rewritten}" "\n"
+         "nothing was built")
   endif()
 endif()
 # A key named that cannot sign stops the release here.
@@ -121,10 +112,9 @@ if(from_git)
                   RESULT_VARIABLE status)
 endif()
 if(from_git AND status EQUAL 0 AND NOT tagged STREQUAL commit)
-  # Printed as it is; a FATAL_ERROR message would be rewrapped.
-  message("The tag v${version} names ${tagged}, and this is ${commit}: ${version} was released "
-          "from another commit. A new release takes a new heading in CHANGELOG.md.")
-  message(FATAL_ERROR "nothing was built")
+  stop("The tag v${version} names ${tagged}, and this is ${commit}: ${version} was released "
+       "from another commit. A new release takes a new heading in CHANGELOG.md." "\n"
+       "nothing was built")
 endif()
 
 # The release targets are the package presets in CMakePresets.json. Each is
@@ -150,8 +140,7 @@ endforeach()
 list(GET targets 0 first)
 load_cache("${root}/build-${first}" READ_WITH_PREFIX "" CMAKE_PROJECT_NAME)
 set(project ${CMAKE_PROJECT_NAME})
-include(${CMAKE_CURRENT_LIST_DIR}/source-date-epoch.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/reproducible-tar.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/reproducible.cmake)
 
 # An earlier run's release goes first: what dist/<version>/ holds is this
 # run's. The release is put together in build-dist/, which becomes
@@ -261,7 +250,7 @@ execute_process(COMMAND dpkg-genbuildinfo --build=any "-u${assembly}" "-O${build
                 WORKING_DIRECTORY "${record}" RESULT_VARIABLE status ERROR_VARIABLE error)
 if(NOT status EQUAL 0 OR NOT error STREQUAL "")
   file(REMOVE "${buildinfo}")
-  message(FATAL_ERROR "dpkg-genbuildinfo could not write the build record (${status}):\n${error}")
+  stop("dpkg-genbuildinfo could not write the build record (${status}):\n${error}")
 endif()
 file(READ "${buildinfo}" fields)
 list(SORT architectures)
@@ -269,7 +258,7 @@ list(JOIN architectures " " architectures)
 string(REGEX REPLACE "\nArchitecture: [^\n]*\n(Version: [^\n]*\n)"
        "\nArchitecture: ${architectures}\n\\1Git-Commit: ${commit}\n" edited "${fields}")
 if(edited STREQUAL fields)
-  message(FATAL_ERROR "${buildinfo} has no Architecture line before its Version: dpkg-genbuildinfo wrote\n${fields}")
+  stop("${buildinfo} has no Architecture line before its Version: dpkg-genbuildinfo wrote\n${fields}")
 endif()
 file(WRITE "${buildinfo}" "${edited}")
 file(REMOVE_RECURSE "${record}")

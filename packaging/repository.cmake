@@ -39,6 +39,7 @@
 # byte. The build record (the .buildinfo), which names the date and the
 # machine it was made on, is not compared.
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/stop.cmake)
 
 set(signing_key "$ENV{RELEASE_SIGNING_KEY}")
 if(DEFINED ENV{GNUPGHOME} AND NOT "$ENV{GNUPGHOME}" STREQUAL "")
@@ -53,19 +54,14 @@ find_program(GPGV gpgv)
 # names the keyring and gives rpm a home with no macros in it; any status but
 # 0 stops the release.
 function(signing_run what)
-  execute_process(COMMAND "${CMAKE_COMMAND}" -E env "GNUPGHOME=${signing_keyring}" "HOME=${signing_home}"
-                          ${ARGN}
-                  RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${what} failed: ${status}")
-  endif()
+  run("${what}" "${CMAKE_COMMAND}" -E env "GNUPGHOME=${signing_keyring}" "HOME=${signing_home}" ${ARGN})
 endfunction()
 
-# signing_refuse(<text>...): the text, printed as it is (a FATAL_ERROR message
-# would be rewrapped), then a stop.
+# signing_refuse(<text>...): stops with the text, then that nothing was
+# built.
 macro(signing_refuse)
-  message(${ARGN})
-  message(FATAL_ERROR "nothing was built")
+  stop(${ARGN} "\n"
+       "nothing was built")
 endmacro()
 
 # signing_check(<scratch folder>): without RELEASE_SIGNING_KEY, nothing; with
@@ -136,8 +132,8 @@ function(repository_metadata folder epoch)
   find_program(CREATEREPO createrepo_c)
   find_program(TOUCH touch)
   if(NOT APT_FTPARCHIVE OR NOT CREATEREPO)
-    message(FATAL_ERROR "The release's repositories need apt-ftparchive and createrepo_c "
-                   "(on Debian: apt-get install apt-utils createrepo-c)")
+    stop("The release's repositories need apt-ftparchive and createrepo_c "
+         "(on Debian: apt-get install apt-utils createrepo-c)")
   endif()
   file(GLOB rpms "${folder}/*.rpm")
   if(rpms)
@@ -171,7 +167,7 @@ function(repository_sign folder project epoch scratch)
   if(NOT signing_key STREQUAL "")
     find_program(RPMSIGN rpmsign)
     if(NOT RPMSIGN)
-      message(FATAL_ERROR "RELEASE_SIGNING_KEY names a key, but rpmsign was not found (on Debian: apt-get install rpm)")
+      stop("RELEASE_SIGNING_KEY names a key, but rpmsign was not found (on Debian: apt-get install rpm)")
     endif()
     string(TOUPPER "${signing_key}" key)
     # rpm reads no macros from the builder's home (signing_run gives it an
@@ -225,7 +221,7 @@ endfunction()
 # Run as a script: the unsigned metadata of a folder of packages.
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
   if(NOT DEFINED REPOSITORY OR NOT DEFINED EPOCH)
-    message(FATAL_ERROR "usage: cmake -DREPOSITORY=<folder> -DEPOCH=<epoch> -P ${CMAKE_CURRENT_LIST_FILE}")
+    stop("usage: cmake -DREPOSITORY=<folder> -DEPOCH=<epoch> -P ${CMAKE_CURRENT_LIST_FILE}")
   endif()
   repository_metadata("${REPOSITORY}" "${EPOCH}")
 endif()

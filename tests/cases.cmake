@@ -331,3 +331,5 @@ argument_refused(link_check_refuses.refuses_an_unknown_keyword
   "link_check_refuses(x): \"TEST_PROGRAM_DIRS\" is not one of its keywords (TEST_PROGRAM_DIR)\n")
 argument_refused(architecture.refuses_an_unknown_keyword [[architecture(amd64 OPTINAL)]]
   "architecture(amd64): \"OPTINAL\" is not one of its keywords (OPTIONAL)\n")
+argument_refused(need.refuses_an_unknown_keyword [[need(sh dash "to run" SETING LINT)]]
+  "need(sh): \"SETING\" is not one of its keywords (SETTING)\n")

@@ -7,6 +7,7 @@
 # or, for a file it must refuse, the first line of its standard error
 # (error), with a failed exit status and nothing written.
 cmake_minimum_required(VERSION 3.20...3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/stop.cmake)
 
 file(READ "${CASE}/maintainer" maintainer)
 file(REMOVE "${CASE}/got" "${CASE}/got-rpm" "${CASE}/got-facts")
@@ -37,8 +38,7 @@ else()
     endif()
   endforeach()
 endif()
-# The report is printed as it is; a FATAL_ERROR message would be rewrapped.
 if(report)
-  message("${report}")
-  message(FATAL_ERROR "the converter did not do what the case expects")
+  stop("${report}" "\n"
+       "the converter did not do what the case expects")
 endif()

@@ -14,12 +14,11 @@
 # any warning of its fails the check too, as does anything rpm says on
 # standard error.
 cmake_minimum_required(VERSION 3.20...3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/stop.cmake)
 
-# The findings are printed as they are; a FATAL_ERROR message would be
-# rewrapped.
 function(refuse what)
-  message("${what}")
-  message(FATAL_ERROR "the package's changelog does not pass this check")
+  stop("${what}" "\n"
+       "the package's changelog does not pass this check")
 endfunction()
 
 file(STRINGS "${CHANGELOG}" headings REGEX "^## ")
@@ -104,7 +103,7 @@ elseif(DEFINED RPM)
   # One line for each entry, newest first: its time, then its name line,
   # which ends in " - <version>-<release>".
   if(NOT RPM_DBPATH)
-    message(FATAL_ERROR "RPM_DBPATH, the database that ${TOOL} reads ${RPM} with, is not given")
+    stop("RPM_DBPATH, the database that ${TOOL} reads ${RPM} with, is not given")
   endif()
   execute_process(COMMAND "${TOOL}" --dbpath "${RPM_DBPATH}" -qp --queryformat "[%{CHANGELOGTIME} %{CHANGELOGNAME}\\n]" "${RPM}"
                   RESULT_VARIABLE status OUTPUT_VARIABLE lines ERROR_VARIABLE error)
@@ -124,7 +123,7 @@ elseif(DEFINED RPM)
     entry("${CMAKE_MATCH_1}" "${time}")
   endwhile()
 else()
-  message(FATAL_ERROR "neither DEBIAN nor RPM is given: this script checks one or the other")
+  stop("neither DEBIAN nor RPM is given: this script checks one or the other")
 endif()
 
 if(finding STREQUAL "" AND entries LESS count)

@@ -7,6 +7,7 @@
 # <file> as it stands. A check that reports the difference and still passes,
 # or fails without reporting it, fails here.
 cmake_minimum_required(VERSION 3.20...3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/stop.cmake)
 
 set(command "")
 set(separator_seen FALSE)
@@ -27,8 +28,8 @@ execute_process(COMMAND ${command} RESULT_VARIABLE status
                 OUTPUT_VARIABLE output ERROR_VARIABLE output)
 string(FIND "${output}" "${expected}" at)
 if(status STREQUAL "0" OR at EQUAL -1)
-  message("expected a failure that says:\n${expected}\n"
-          "got status ${status} and this output:\n${output}")
-  message(FATAL_ERROR "the check did not fail as expected")
+  stop("expected a failure that says:\n${expected}\n"
+       "got status ${status} and this output:\n${output}" "\n"
+       "the check did not fail as expected")
 endif()
 message("the check failed as expected, saying:\n${expected}")

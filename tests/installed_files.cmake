@@ -7,13 +7,14 @@
 # manifest, which the README's removal reads, must list each of them by its
 # full path and nothing else. Each file missing or more is named.
 cmake_minimum_required(VERSION 3.20...3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/stop.cmake)
 foreach(var PREFIX MANIFEST FILES)
   if(NOT DEFINED ${var})
-    message(FATAL_ERROR "installed_files.cmake needs -D${var}=")
+    stop("installed_files.cmake needs -D${var}=")
   endif()
 endforeach()
 if(FILES STREQUAL "")
-  message(FATAL_ERROR "no file was given (FILES) that the install must put in place")
+  stop("no file was given (FILES) that the install must put in place")
 endif()
 
 set(problems "")
@@ -43,9 +44,8 @@ foreach(file IN LISTS says)
 endforeach()
 
 if(problems)
-  # Printed as they are; a FATAL_ERROR message would be rewrapped.
-  message("${problems}")
-  message(FATAL_ERROR "the install is not what the README says")
+  stop("${problems}" "\n"
+       "the install is not what the README says")
 endif()
 list(LENGTH FILES count)
 message("${PREFIX}: the ${count} files the README says, each listed in ${MANIFEST}")

@@ -8,6 +8,7 @@
 # TEST_PROGRAM_DIR points this check at another copy, as it does the cases
 # (program_under_test.cmake).
 cmake_minimum_required(VERSION 3.20...3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/stop.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/program_under_test.cmake)
 
 if(FORMAT STREQUAL "elf")
@@ -27,10 +28,9 @@ elseif(NOT LINK_STATICALLY AND NOT found)
   string(CONCAT problem "${PROGRAM} should be linked dynamically, but its headers name no "
                         "loader or runtime DLL:\n${headers}")
 endif()
-# The finding is printed as it is; a FATAL_ERROR message would be rewrapped.
 if(DEFINED problem)
-  message("${problem}")
-  message(FATAL_ERROR "the program is not linked as the build expects")
+  stop("${problem}" "\n"
+       "the program is not linked as the build expects")
 endif()
 if(LINK_STATICALLY)
   message("${PROGRAM} is linked statically: its headers name no loader or runtime DLL")

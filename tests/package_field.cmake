@@ -7,18 +7,18 @@
 # value must be EXPECTED exactly: empty for a field the package must not
 # have.
 cmake_minimum_required(VERSION 3.20...3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/stop.cmake)
 
-# The finding is printed as it is; a FATAL_ERROR message would be rewrapped.
 function(refuse what)
-  message("${what}")
-  message(FATAL_ERROR "the package does not pass this check")
+  stop("${what}" "\n"
+       "the package does not pass this check")
 endfunction()
 
 if(PACKAGE MATCHES "\\.deb$")
   set(command dpkg-deb --field "${PACKAGE}" "${FIELD}")
 elseif(PACKAGE MATCHES "\\.rpm$")
   if(NOT RPM OR NOT RPM_DBPATH)
-    message(FATAL_ERROR "RPM and RPM_DBPATH, the rpm that reads ${PACKAGE} and its database, are not given")
+    stop("RPM and RPM_DBPATH, the rpm that reads ${PACKAGE} and its database, are not given")
   endif()
   set(command ${RPM} --dbpath ${RPM_DBPATH} -qp --queryformat "%{${FIELD}}" "${PACKAGE}")
 else()

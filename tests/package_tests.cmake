@@ -15,10 +15,11 @@
 # passes on a failure, does not run) must be labelled program. Each test
 # missing or wrong is named.
 cmake_minimum_required(VERSION 3.20...3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/stop.cmake)
 
 foreach(var TREE LIST PROGRAMS)
   if(NOT DEFINED ${var})
-    message(FATAL_ERROR "package_tests.cmake needs -D${var}=")
+    stop("package_tests.cmake needs -D${var}=")
   endif()
 endforeach()
 
@@ -156,7 +157,7 @@ while(i LESS count)
   string(JSON name GET "${entry}" name)
   # Each entry is kept in a variable named for its test, entry.<name>.
   if(NOT name MATCHES "^[A-Za-z0-9_./+-]+$")
-    message(FATAL_ERROR "the test \"${name}\" has a name this check cannot hold")
+    stop("the test \"${name}\" has a name this check cannot hold")
   endif()
   set(entry.${name} "${entry}")
   list(APPEND names ${name})
@@ -269,11 +270,9 @@ foreach(package IN LISTS packages)
   endforeach()
 endforeach()
 
-# The reasons are printed as they are; a FATAL_ERROR message would be
-# rewrapped.
 if(NOT problems STREQUAL "")
-  message("${problems}")
-  message(FATAL_ERROR "the package tests are not every program test, for each package")
+  stop("${problems}" "\n"
+       "the package tests are not every program test, for each package")
 endif()
 list(LENGTH packages count)
 list(LENGTH program_tests each)

@@ -8,13 +8,14 @@
 # own are left as they are. A package not made, or made with other bytes the
 # second time, is named, with diffoscope's report where it is installed.
 cmake_minimum_required(VERSION 3.20...3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/stop.cmake)
 foreach(var CPACK CONFIG INTO PACKAGES)
   if(NOT DEFINED ${var})
-    message(FATAL_ERROR "packed_twice.cmake needs -D${var}=")
+    stop("packed_twice.cmake needs -D${var}=")
   endif()
 endforeach()
 if(PACKAGES STREQUAL "")
-  message(FATAL_ERROR "no package was named (PACKAGES) to pack twice")
+  stop("no package was named (PACKAGES) to pack twice")
 endif()
 
 foreach(run 1 2)
@@ -23,7 +24,7 @@ foreach(run 1 2)
                   OUTPUT_VARIABLE output ERROR_VARIABLE output)
   if(NOT status EQUAL 0)
     message("${output}")
-    message(FATAL_ERROR "cpack failed (${status}), packing into ${INTO}/${run}")
+    stop("cpack failed (${status}), packing into ${INTO}/${run}")
   endif()
 endforeach()
 
@@ -47,9 +48,8 @@ foreach(name IN LISTS PACKAGES)
   endif()
 endforeach()
 if(problems)
-  # Printed as they are; a FATAL_ERROR message would be rewrapped.
-  message("${problems}")
-  message(FATAL_ERROR "the packages are not reproducible")
+  stop("${problems}" "\n"
+       "the packages are not reproducible")
 endif()
 string(REPLACE ";" " " names "${PACKAGES}")
 message("packed twice with SOURCE_DATE_EPOCH=$ENV{SOURCE_DATE_EPOCH}, the same bytes: ${names}")

@@ -3,6 +3,7 @@
 # of the same file name in that directory (an installed or unpacked copy).
 # Where TEST_PROGRAM_DIR is set, the copy there is the one tested or none
 # is: a case never falls back on the program the build made.
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/stop.cmake)
 if(NOT "$ENV{TEST_PROGRAM_DIR}" STREQUAL "")
   set(dir "$ENV{TEST_PROGRAM_DIR}")
   get_filename_component(name "${PROGRAM}" NAME)
@@ -15,8 +16,7 @@ if(NOT "$ENV{TEST_PROGRAM_DIR}" STREQUAL "")
 elseif(NOT EXISTS "${PROGRAM}")
   set(problem "${PROGRAM} does not exist")
 endif()
-# The reason is printed as it is; a FATAL_ERROR message would be rewrapped.
 if(DEFINED problem)
-  message("no program to test: ${problem}")
-  message(FATAL_ERROR "the case has no program to run")
+  stop("no program to test: ${problem}" "\n"
+       "the case has no program to run")
 endif()

@@ -12,6 +12,7 @@
 # TEST_PROGRAM_DIR points the case at another copy of the program, such as an
 # installed one (program_under_test.cmake).
 cmake_minimum_required(VERSION 3.20...3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/stop.cmake)
 
 # What an earlier run of the case wrote goes first, so that the case's
 # directory never holds output that this run did not write, whatever it stops
@@ -24,9 +25,9 @@ file(REMOVE "${CASE}/got-stdout" "${CASE}/got-stderr" "${CASE}/got-unread")
 set(i 1)
 while(i LESS CMAKE_ARGC AND NOT CMAKE_ARGV${i} STREQUAL "-P")
   if(NOT CMAKE_ARGV${i} MATCHES "^-D")
-    message("cmake was given \"${CMAKE_ARGV${i}}\", which is not a -D<variable>=<value> of the runner's: "
-            "a list in the case reached it split")
-    message(FATAL_ERROR "the case did not reach the runner whole")
+    stop("cmake was given \"${CMAKE_ARGV${i}}\", which is not a -D<variable>=<value> of the runner's: "
+         "a list in the case reached it split" "\n"
+         "the case did not reach the runner whole")
   endif()
   math(EXPR i "${i} + 1")
 endwhile()
@@ -108,7 +109,7 @@ endforeach()
 if(report)
   string(REPLACE ";" " " shown "${command}")
   visible(input "${want_stdin}")
-  message("command: ${shown}\nstdin:   ${input}\n${report}"
-          "what it wrote is kept in ${CASE}/got-stdout and got-stderr\n")
-  message(FATAL_ERROR "the program did not behave as the case expects")
+  stop("command: ${shown}\nstdin:   ${input}\n${report}"
+       "what it wrote is kept in ${CASE}/got-stdout and got-stderr\n" "\n"
+       "the program did not behave as the case expects")
 endif()

@@ -7,6 +7,7 @@
 # for that reason, and must have removed the earlier output, which would
 # otherwise pass for this run's.
 cmake_minimum_required(VERSION 3.20...3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/stop.cmake)
 
 foreach(stream stdin stdout stderr)
   file(WRITE "${CASE}/${stream}" "")
@@ -19,12 +20,12 @@ execute_process(COMMAND ${CMAKE_COMMAND} -DPROGRAM=${CASE}/no-such-program -DCAS
                 RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 string(FIND "${output}" "no program to test:" at)
 if(status STREQUAL "0" OR at EQUAL -1)
-  message(FATAL_ERROR "the runner did not refuse a case whose program does not exist "
-                      "(status ${status}):\n${output}")
+  stop("the runner did not refuse a case whose program does not exist "
+       "(status ${status}):\n${output}")
 endif()
 foreach(stream stdout stderr unread)
   if(EXISTS "${CASE}/got-${stream}")
-    message(FATAL_ERROR "the runner left the got-${stream} of an earlier run in ${CASE}")
+    stop("the runner left the got-${stream} of an earlier run in ${CASE}")
   endif()
 endforeach()
 message("the runner refused the case and left no earlier output")

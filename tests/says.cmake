@@ -2,9 +2,10 @@
 # what a file holds, then LIST as it reached it, and passes or fails as told.
 #   cmake -DSAYS=<file> -DLIST=<list> -DFAILS=ON|OFF -P says.cmake
 cmake_minimum_required(VERSION 3.20...3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/stop.cmake)
 
 file(READ "${SAYS}" text)
 message("${text}${LIST}")
 if(FAILS)
-  message(FATAL_ERROR "this check fails")
+  stop("this check fails")
 endif()

@@ -9,10 +9,11 @@
 # text <text> is replaced. A test that is not there, or an entry without the
 # text, stops it.
 cmake_minimum_required(VERSION 3.20...3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/stop.cmake)
 
 foreach(var TREE LIST)
   if(NOT DEFINED ${var})
-    message(FATAL_ERROR "test_list.cmake needs -D${var}=")
+    stop("test_list.cmake needs -D${var}=")
   endif()
 endforeach()
 
@@ -31,7 +32,7 @@ execute_process(COMMAND "${CMAKE_CTEST_COMMAND}" --show-only=json-v1 ${filter}
                 WORKING_DIRECTORY "${reader}" RESULT_VARIABLE status
                 OUTPUT_VARIABLE list ERROR_VARIABLE error)
 if(NOT status EQUAL 0)
-  message(FATAL_ERROR "ctest could not list the tests of ${TREE} (${status}):\n${error}")
+  stop("ctest could not list the tests of ${TREE} (${status}):\n${error}")
 endif()
 
 if(DEFINED TEST)
@@ -46,12 +47,12 @@ if(DEFINED TEST)
     math(EXPR i "${i} + 1")
   endwhile()
   if(i EQUAL count)
-    message(FATAL_ERROR "${TREE} has no test ${TEST} to change")
+    stop("${TREE} has no test ${TEST} to change")
   endif()
   string(JSON entry GET "${tests}" ${i})
   string(REPLACE "${FROM}" "${TO}" changed "${entry}")
   if(changed STREQUAL entry)
-    message(FATAL_ERROR "the entry of ${TEST} holds no \"${FROM}\" to change:\n${entry}")
+    stop("the entry of ${TEST} holds no \"${FROM}\" to change:\n${entry}")
   endif()
   string(JSON list SET "${list}" tests ${i} "${changed}")
 endif()

@@ -8,12 +8,12 @@
 # file from, or that does not hold every program in <folder under it> fails,
 # as does an empty list of names.
 cmake_minimum_required(VERSION 3.20...3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/stop.cmake)
 
-# The reason is printed as it is; a FATAL_ERROR message would be rewrapped.
 function(refuse)
   string(JOIN "" what ${ARGV})
-  message("${what}")
-  message(FATAL_ERROR "the package cannot be tested")
+  stop("${what}" "\n"
+       "the package cannot be tested")
 endfunction()
 
 if(NAMES STREQUAL "")

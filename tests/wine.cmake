@@ -3,13 +3,14 @@
 # besides: a prefix of the build tree's own and one wineserver kept up for all
 # the cases (without it each run starts and stops a server of its own, ten
 # times slower), as the fixture `wine` that every case requires.
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/stop.cmake)
 get_filename_component(wine_dir "${TEST_EMULATOR}" DIRECTORY)
 find_program(WINESERVER NAMES wineserver64 wineserver HINTS "${wine_dir}" /usr/lib/wine
              DOC "wine's server, kept up for the whole test run")
 if(NOT WINESERVER)
-  message(FATAL_ERROR "wineserver, which comes with wine, was not found beside ${TEST_EMULATOR}: "
-                      "install wine (on Debian: apt-get install wine64), "
-                      "or configure with -DBUILD_TESTING=OFF to build without the tests.")
+  stop("wineserver, which comes with wine, was not found beside ${TEST_EMULATOR}: "
+       "install wine (on Debian: apt-get install wine64), "
+       "or configure with -DBUILD_TESTING=OFF to build without the tests.")
 endif()
 
 # Of wine's own messages only its errors are kept: a run that goes well
