@@ -26,6 +26,17 @@ function(stop)
   message(FATAL_ERROR "stopped: the reason is above")
 endfunction()
 
+# script_needs(<variable>...): a script run by cmake -P stops, naming itself
+# and the first -D<variable>= it was not given.
+function(script_needs)
+  foreach(var IN LISTS ARGN)
+    if(NOT DEFINED ${var})
+      get_filename_component(script "${CMAKE_SCRIPT_MODE_FILE}" NAME)
+      stop("${script} needs -D${var}=")
+    endif()
+  endforeach()
+endfunction()
+
 # need(<tool> <Debian package> <what for> [SETTING <setting>]): finds the
 # tool, as <TOOL>_PROGRAM (the name made a C identifier: dpkg_deb_PROGRAM),
 # or stops naming the package to install and, with SETTING, the setting

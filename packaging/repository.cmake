@@ -220,8 +220,6 @@ endfunction()
 
 # Run as a script: the unsigned metadata of a folder of packages.
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
-  if(NOT DEFINED REPOSITORY OR NOT DEFINED EPOCH)
-    stop("usage: cmake -DREPOSITORY=<folder> -DEPOCH=<epoch> -P ${CMAKE_CURRENT_LIST_FILE}")
-  endif()
+  script_needs(REPOSITORY EPOCH)
   repository_metadata("${REPOSITORY}" "${EPOCH}")
 endif()

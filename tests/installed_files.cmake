@@ -8,11 +8,7 @@
 # full path and nothing else. Each file missing or more is named.
 cmake_minimum_required(VERSION 3.20...3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/stop.cmake)
-foreach(var PREFIX MANIFEST FILES)
-  if(NOT DEFINED ${var})
-    stop("installed_files.cmake needs -D${var}=")
-  endif()
-endforeach()
+script_needs(PREFIX MANIFEST FILES)
 if(FILES STREQUAL "")
   stop("no file was given (FILES) that the install must put in place")
 endif()

@@ -6,9 +6,7 @@
 cmake_minimum_required(VERSION 3.20...3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/stop.cmake)
 
-if(NOT GROFF OR NOT PAGES)
-  stop("usage: cmake -DGROFF=<groff> -DPAGES=<page>[;<page>...] -P manual_pages.cmake")
-endif()
+script_needs(GROFF PAGES)
 execute_process(COMMAND ${GROFF} -man -ww -z ${PAGES} RESULT_VARIABLE status
                 OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT status EQUAL 0 OR NOT output STREQUAL "")

@@ -17,11 +17,7 @@
 cmake_minimum_required(VERSION 3.20...3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/stop.cmake)
 
-foreach(var TREE LIST PROGRAMS)
-  if(NOT DEFINED ${var})
-    stop("package_tests.cmake needs -D${var}=")
-  endif()
-endforeach()
+script_needs(TREE LIST PROGRAMS)
 
 # property(<out> <entry> <name>): the value of the test's property, as JSON;
 # [] for one it does not have.

@@ -9,11 +9,7 @@
 # second time, is named, with diffoscope's report where it is installed.
 cmake_minimum_required(VERSION 3.20...3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/stop.cmake)
-foreach(var CPACK CONFIG INTO PACKAGES)
-  if(NOT DEFINED ${var})
-    stop("packed_twice.cmake needs -D${var}=")
-  endif()
-endforeach()
+script_needs(CPACK CONFIG INTO PACKAGES)
 if(PACKAGES STREQUAL "")
   stop("no package was named (PACKAGES) to pack twice")
 endif()

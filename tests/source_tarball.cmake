@@ -9,11 +9,7 @@
 # more, is named.
 cmake_minimum_required(VERSION 3.20...3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/stop.cmake)
-foreach(var TARBALL TOP ROOT GIT UNPACKED)
-  if(NOT DEFINED ${var})
-    stop("source_tarball.cmake needs -D${var}=")
-  endif()
-endforeach()
+script_needs(TARBALL TOP ROOT GIT UNPACKED)
 get_filename_component(TARBALL "${TARBALL}" ABSOLUTE)
 get_filename_component(UNPACKED "${UNPACKED}" ABSOLUTE)
 

@@ -11,11 +11,7 @@
 cmake_minimum_required(VERSION 3.20...3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/stop.cmake)
 
-foreach(var TREE LIST)
-  if(NOT DEFINED ${var})
-    stop("test_list.cmake needs -D${var}=")
-  endif()
-endforeach()
+script_needs(TREE LIST)
 
 # ctest writes its log in the tree it reads: in <tree> itself, it would
 # overwrite that of the ctest running this. It reads <tree> through a folder
