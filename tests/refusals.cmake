@@ -11,3 +11,25 @@
 #        test                                          checker    report                                            text                replacement
 refuses(copyright_check.refuses_a_licence_word_changed copyright  "the copyright file's licence is not LICENSE's"   "WITHOUT WARRANTY"  "WITH WARRANTY")
 refuses(copyright_check.refuses_other_holders          copyright  "copyright holders: LICENSE says"                 "\nCopyright: "     "\nCopyright: 2025 Someone Else, ")
+
+# The lints, in the lint tree. clang_format: the first C++ source with its
+# first indented line moved two columns to the right.
+refuses(lint.clang_format.refuses_a_misindented_line clang_format
+  "error: code should be clang-formatted [-Wclang-format-violations]\n" "\n    " "\n      ")
+# shellcheck: a script that leaves an expansion unquoted.
+refuses(lint.shellcheck.refuses_an_unquoted_expansion shellcheck
+  "In @CASE@/scripts/script line 2:\necho $1\n     ^-- SC2086 (info): Double quote to prevent globbing and word splitting.\n"
+  "#!/usr/bin/env bash\necho $1\n")
+# manual_pages: the first page with an .el that no .ie comes before, of which
+# groff warns only with -ww.
+refuses(lint.manual_pages.refuses_a_warning manual_pages "warning: unbalanced .el request\n"
+  "\n.SH " "\n.el unbalanced\n.SH ")
+# clang_tidy, cppcheck: a source with a finding. cppcheck's is a style
+# finding, which it fails only with --error-exitcode, and of which the
+# compiler says nothing.
+refuses(lint.clang_tidy.refuses_a_finding clang_tidy
+  "@CASE@/finding.cpp:3:20: error: use nullptr [modernize-use-nullptr,-warnings-as-errors]\n"
+  "int main()\n{\n    int *pointer = 0;\n    (void)pointer;\n}\n")
+refuses(lint.cppcheck.refuses_a_finding cppcheck
+  "@CASE@/finding.cpp:3:9: style: Variable 'numbers' can be declared as const array [constVariable]\n"
+  "int main()\n{\n    int numbers[2] = {0, 1};\n    return numbers[1];\n}\n")
