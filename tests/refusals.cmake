@@ -33,3 +33,28 @@ refuses(lint.clang_tidy.refuses_a_finding clang_tidy
 refuses(lint.cppcheck.refuses_a_finding cppcheck
   "@CASE@/finding.cpp:3:9: style: Variable 'numbers' can be declared as const array [constVariable]\n"
   "int main()\n{\n    int numbers[2] = {0, 1};\n    return numbers[1];\n}\n")
+
+# The package fixture (unpack_package.cmake), in a tree that tests packages.
+# ${unpack_lacks} is a .tar.gz whose bin holds revdigits alone: it is refused
+# told to look for modsucc alone, and over an earlier unpack that left a
+# modsucc behind; an empty list of names is refused whatever the package
+# holds. ${unpack_cut} is its first half, and ${unpack_cut_deb} the same as a
+# .deb; ${unpack_empty} holds no file; ${unpack_unknown} is a .tar.bz2.
+refuses(unpack.refuses_a_package_without_a_program unpack
+  "${unpack_lacks} holds no @CASE@/unpacked/bin/modsucc" ${unpack_lacks})
+refuses(unpack.refuses_a_package_without_its_one_program unpack
+  "${unpack_lacks} holds no @CASE@/unpacked/bin/modsucc" ${unpack_lacks} NAMES modsucc)
+refuses(unpack.refuses_what_an_earlier_unpack_left unpack
+  "${unpack_lacks} holds no @CASE@/unpacked/bin/modsucc" ${unpack_lacks} LEFT bin/modsucc)
+refuses(unpack.refuses_an_empty_list_of_names unpack
+  "no program's name was given (NAMES) to look for in ${unpack_lacks}" ${unpack_lacks} NAMES "")
+refuses(unpack.refuses_a_package_cut_short unpack "unpacking ${unpack_cut} failed (1):" ${unpack_cut})
+if("deb" IN_LIST packages_tested)
+  refuses(unpack.refuses_a_deb_dpkg_deb_fails_on unpack "unpacking ${unpack_cut_deb} failed (2):" ${unpack_cut_deb})
+endif()
+refuses(unpack.refuses_an_unpack_that_yields_no_file unpack
+  "unpacking ${unpack_empty} gave status 0 and no file:" ${unpack_empty})
+refuses(unpack.refuses_a_package_not_made unpack
+  "@CASE@/not-made.tar.gz was not made: cpack makes it" @CASE@/not-made.tar.gz)
+refuses(unpack.refuses_an_unknown_kind unpack
+  "${unpack_unknown}: a kind of package this script does not know" ${unpack_unknown})
