@@ -58,3 +58,11 @@ refuses(unpack.refuses_a_package_not_made unpack
   "@CASE@/not-made.tar.gz was not made: cpack makes it" @CASE@/not-made.tar.gz)
 refuses(unpack.refuses_an_unknown_kind unpack
   "${unpack_unknown}: a kind of package this script does not know" ${unpack_unknown})
+
+# normalise.cmake, on a package it must leave nothing of. A .tar.gz is
+# unpacked, and the package removed, before what it holds is known: here, two
+# folders where one should be.
+refuses(normalise.refuses_a_tar_gz_of_two_folders normalise
+  "@CASE@/two-folders.tar.gz should hold one folder, and holds: one;two\n" two-folders.tar.gz FOLDERS one two)
+refuses(normalise.refuses_an_unknown_kind normalise
+  "@CASE@/package.tar.bz2: a kind of package this script does not know\n" package.tar.bz2)
