@@ -327,7 +327,7 @@ argument_refused(epoch_case.refuses_an_argument_more [[epoch_case(x 0 0 0 0)]]
 argument_refused(argument_refused.refuses_an_argument_more [[argument_refused(x "y" "z" w)]]
   "argument_refused(x): \"w\" is one argument more than the 3 it takes\n")
 argument_refused(link_check_refuses.refuses_an_unknown_keyword
-  [[link_check_refuses(x program ON "reason" TEST_PROGRAM_DIRS dir)]]
-  "link_check_refuses(x): \"TEST_PROGRAM_DIRS\" is not one of its keywords (TEST_PROGRAM_DIR)\n")
+  [[refuses(x link_check "reason" program ON TEST_PROGRAM_DIRS dir)]]
+  "refuses(x link_check): \"TEST_PROGRAM_DIRS\" is not one of its keywords (TEST_PROGRAM_DIR)\n")
 argument_refused(architecture.refuses_an_unknown_keyword [[architecture(amd64 OPTINAL)]]
   "architecture(amd64): \"OPTINAL\" is not one of its keywords (OPTIONAL)\n")

@@ -66,3 +66,29 @@ refuses(normalise.refuses_a_tar_gz_of_two_folders normalise
   "@CASE@/two-folders.tar.gz should hold one folder, and holds: one;two\n" two-folders.tar.gz FOLDERS one two)
 refuses(normalise.refuses_an_unknown_kind normalise
   "@CASE@/package.tar.bz2: a kind of package this script does not know\n" package.tar.bz2)
+
+# The link check (linkage.cmake), where readelf or objdump is found: the
+# stand-in (${link_stand_in}) linked as the programs are, a copy of it linked
+# dynamically (${link_dynamic}) and, in a static Windows build, one that
+# imports only libgcc's DLL (${link_shared_libgcc}); a script.
+#        test                                           checker     report
+#          program                        static
+if(link_statically)
+  refuses(link_check.refuses_static_as_dynamic          link_check
+    "${link_stand_in} should be linked dynamically, but its headers name no loader or runtime DLL"
+    ${link_stand_in}                      OFF)
+  refuses(link_check.checks_the_copy_in_TEST_PROGRAM_DIR link_check
+    "${dynamic_programs_revdigits} should be linked statically, but its headers say: ${link_dynamic_sign}"
+    $<TARGET_FILE:revdigits>              ON  TEST_PROGRAM_DIR ${dynamic_programs})
+endif()
+if(link_format STREQUAL "pe" AND link_statically)
+  refuses(link_check.refuses_a_shared_libgcc_as_static  link_check
+    "${link_shared_libgcc} should be linked statically, but its headers say: DLL Name: libgcc_s_seh-1.dll"
+    ${link_shared_libgcc}                 ON)
+endif()
+refuses(link_check.refuses_dynamic_as_static            link_check
+  "${link_dynamic} should be linked statically, but its headers say: ${link_dynamic_sign}"
+  ${link_dynamic}                         ON)
+refuses(link_check.refuses_a_script                     link_check
+  "${link_tool} could not read ${link_script}"
+  ${link_script}                          ON)
