@@ -92,3 +92,57 @@ refuses(link_check.refuses_dynamic_as_static            link_check
 refuses(link_check.refuses_a_script                     link_check
   "${link_tool} could not read ${link_script}"
   ${link_script}                          ON)
+
+# The runner (run.cmake): a case of test_case's that the program does not
+# meet, which it must fail with the report; the stand-in (runner.*) writes
+# each argument as "[<arg>]" and a line end, copies its standard input to
+# standard error and exits with the number of its arguments.
+#        test                                  checker report
+#          program  stdin  stdout  test_case's keywords
+refuses(runner.reports_wrong_byte              runner  "stdout:\n  expected \"[a c]\\n\"\n  got      \"[a b]\\n\"\n"
+           stand_in ""     "[a c]\n"   ARGS "a b" STATUS 1)
+refuses(runner.reports_line_end_not_expected   runner  "stdout:\n  expected \"[a]\"\n  got      \"[a]\\n\"\n"
+           stand_in ""     "[a]"       ARGS a STATUS 1)
+refuses(runner.reports_white_space_difference  runner  "stdout:\n  expected \"[a\\tb]\\n\"\n  got      \"[a b]\\n\"\n"
+           stand_in ""     "[a\tb]\n"  ARGS "a b" STATUS 1)
+refuses(runner.reports_wrong_status            runner  "exit status: expected 0, got 1\n"
+           stand_in ""     "[a]\n"     ARGS a)
+refuses(runner.reports_unexpected_stderr       runner  "stderr:\n  expected \"\"\n  got      \"oops\"\n"
+           stand_in "oops" "")
+# The stand-in copies all its input to standard error and so leaves none unread.
+refuses(runner.reports_wrong_bytes_left_unread runner  "unread:\n  expected \"x\"\n  got      \"\"\n"
+           stand_in "x"    ""          STDERR "x"  UNREAD "x")
+# Under valgrind, a stand-in that loses memory writes what it always does,
+# but valgrind fails it with the status it was told to: the case passes only
+# when the runner reports that status, not the stand-in's own.
+if(DEFINED valgrind_status)
+  refuses(runner.runs_under_valgrind           runner  "exit status: expected 1, got ${valgrind_status}\n"
+           stand_in ""     "[--leak]\n" ARGS --leak STATUS 1)
+endif()
+# In a cross build the emulator is what runs the programs: where the host
+# cannot run them itself, the stand-in run without it writes nothing.
+if(only_the_emulator_runs_programs)
+  refuses(runner.runs_only_under_the_emulator  runner  "stdout:\n  expected \"[a]\\n\"\n  got      \"\"\n"
+           stand_in ""     "[a]\n"     ARGS a STATUS 1 LAUNCHER "")
+endif()
+# Where TEST_PROGRAM_DIR points at ${wrong_programs}, revdigits is a copy of
+# modsucc. A TEST_PROGRAM_DIR that is not there, or that lacks the program,
+# fails the case: it never falls back on the program built.
+refuses(revdigits.runs_the_copy_in_TEST_PROGRAM_DIR runner "stdout:\n  expected \" 4 3 2\"\n  got      \"1\"\n"
+           revdigits ""    " 4 3 2"    ENVIRONMENT TEST_PROGRAM_DIR=${wrong_programs})
+refuses(revdigits.needs_TEST_PROGRAM_DIR_to_exist runner
+  "no program to test: TEST_PROGRAM_DIR names ${wrong_programs}/no-such-directory, which is not a directory\n"
+           revdigits ""    " 4 3 2"    ENVIRONMENT TEST_PROGRAM_DIR=${wrong_programs}/no-such-directory)
+refuses(modsucc.needs_the_program_in_TEST_PROGRAM_DIR runner
+  "no program to test: TEST_PROGRAM_DIR names ${wrong_programs}, which holds no modsucc${CMAKE_EXECUTABLE_SUFFIX}\n"
+           modsucc  "5"    "6"         ENVIRONMENT TEST_PROGRAM_DIR=${wrong_programs})
+# The runner refuses an argument of cmake's that is not one of its own, as a
+# list split on its way to it would leave ("-x y;z" here).
+refuses(runner.refuses_a_list_split_on_its_way runner_arguments
+  "cmake was given \"z\", which is not a -D<variable>=<value> of the runner's: a list in the case reached it split\n"
+  "-DARGS=-x y" z)
+# A package's tests test what it holds: doctored/, whose revdigits is the
+# first package's modsucc, stands for a package whose revdigits is another
+# program.
+refuses(doctored/revdigits.runs_the_program_the_package_holds doctored
+  "stdout:\n  expected \" 4 3 2\"\n  got      \"1\"\n" revdigits "" " 4 3 2")
