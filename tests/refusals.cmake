@@ -146,3 +146,23 @@ refuses(runner.refuses_a_list_split_on_its_way runner_arguments
 # program.
 refuses(doctored/revdigits.runs_the_program_the_package_holds doctored
   "stdout:\n  expected \" 4 3 2\"\n  got      \"1\"\n" revdigits "" " 4 3 2")
+
+# The dates check (package_dates.cmake), in a tree that tests packages. Each
+# kind's package, held against another epoch: 1, where 1970-01-01 00:00:01
+# is what tar shows and the .zip holds its first DOS time.
+#        test                                checker  report                            kind  epoch
+refuses(deb.dates_refuses_another_epoch      dates    ", not 1\n"                       deb   1)
+refuses(rpm.dates_refuses_another_epoch      dates    ", not 1\n"                       rpm   1)
+refuses(tgz.dates_refuses_another_epoch      dates    ", not 1970-01-01 00:00:01\n"     tgz   1)
+refuses(zip.dates_refuses_another_epoch      dates    ", not 19800101.120100\n"         zip   1)
+# A .deb remade with other ar members' dates, a page compressed keeping its
+# time and a page of another day, each put in a copy of the unpacked files.
+# dpkg-deb dates its ar members SOURCE_DATE_EPOCH, and moves no file's date
+# on to it: only the members' dates change.
+refuses(deb.dates_refuses_ar_members_of_another_date deb_dates "ar member debian-binary is dated "
+  [[dpkg-deb --raw-extract "$deb" tree && SOURCE_DATE_EPOCH=$((epoch + 2)) dpkg-deb --root-owner-group -Zxz -z6 --build tree remade.deb >/dev/null]])
+refuses(deb.dates_refuses_a_gzip_stream_with_a_time deb_dates "/copy/usr/share/man/man1/revdigits.1.gz is dated 0x"
+  [[cp "$deb" remade.deb && gzip -dc copy/usr/share/man/man1/revdigits.1.gz >page && touch -d @$epoch page && gzip -9 -c page >copy/usr/share/man/man1/revdigits.1.gz]])
+refuses(deb.dates_refuses_a_manual_page_of_another_day deb_dates
+  "/copy/usr/share/man/man1/revdigits.1.gz is dated 2000-01-01, not ${release_date}"
+  [[cp "$deb" remade.deb && gzip -dc copy/usr/share/man/man1/revdigits.1.gz | sed 's/^\(\.TH [^ ]* [^ ]* \)[^ ]*/\12000-01-01/' | gzip -9n >page.gz && mv page.gz copy/usr/share/man/man1/revdigits.1.gz]])
