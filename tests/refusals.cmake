@@ -166,3 +166,26 @@ refuses(deb.dates_refuses_a_gzip_stream_with_a_time deb_dates "/copy/usr/share/m
 refuses(deb.dates_refuses_a_manual_page_of_another_day deb_dates
   "/copy/usr/share/man/man1/revdigits.1.gz is dated 2000-01-01, not ${release_date}"
   [[cp "$deb" remade.deb && gzip -dc copy/usr/share/man/man1/revdigits.1.gz | sed 's/^\(\.TH [^ ]* [^ ]* \)[^ ]*/\12000-01-01/' | gzip -9n >page.gz && mv page.gz copy/usr/share/man/man1/revdigits.1.gz]])
+
+# lintian, run as on the .deb, on the .deb remade with the command run in
+# its unpacked tree: an error, a warning alone, and a tag only --pedantic
+# shows.
+refuses(deb.lintian_refuses_a_deb_without_copyright lintian "E: ${PROJECT_NAME}: no-copyright-file\n"
+  "rm usr/share/doc/*/copyright")
+refuses(deb.lintian_refuses_a_warning lintian "W: ${PROJECT_NAME}: description-synopsis-starts-with-article\n"
+  "sed -i 's/^Description: /Description: A /' DEBIAN/control")
+refuses(deb.lintian_refuses_a_pedantic_tag lintian "P: ${PROJECT_NAME}: spelling-error-in-copyright teh the\n"
+  "sed -i 's/^Copyright: /Copyright: teh /' usr/share/doc/*/copyright")
+
+# package_field.cmake: a field of the package other than the one named. The
+# .rpm is for the architecture in RPM's word for it, which clients compare
+# with their own: an .rpm marked with Debian's word (amd64, not x86_64) is
+# refused by each.
+#        test                                         checker        report
+#          kind  field        value
+refuses(package_field.refuses_another_built_using     package_field
+  "${CMAKE_BINARY_DIR}/${package_file_deb}: Built-Using is \"${CPACK_DEBIAN_BUILT_USING}\", not \"other (= 1)\"\n"
+           deb   Built-Using  "other (= 1)")
+refuses(package_field.refuses_an_rpm_for_debians_word package_field
+  "${CMAKE_BINARY_DIR}/${package_file_rpm}: ARCH is \"${arch_rpm}\", not \"${DEBIAN_ARCH}\"\n"
+           rpm   ARCH         "${DEBIAN_ARCH}")
