@@ -232,3 +232,42 @@ refuses(package_tests.refuses_an_unpack_told_one_name package_tests
 refuses(package_tests.refuses_a_program_test_not_labelled_program package_tests
   "${case} runs $<TARGET_FILE:revdigits> as a program test does, but is not labelled program: no package runs it, nor does ctest -L program\n"
   -DTEST=${case} "-DFROM=\"program\"" "-DTO=\"other\"")
+
+# changelog_check.cmake, where dpkg-parsechangelog or rpm reads a changelog:
+# on the Debian changelog and the .rpm's %changelog made from a CHANGELOG.md
+# of three releases, ${changelog_three}, held against another CHANGELOG.md
+# (one more release before the oldest or after the newest, the oldest on
+# another day, the oldest left out). @FILE@ is the changelog or the .rpm.
+foreach(kind DEBIAN RPM)
+  if(kind STREQUAL "DEBIAN")
+    set(at 00:00:00)
+    set(shown "@FILE@")
+  else()
+    set(at 12:00:00)
+    set(shown "@FILE@'s %changelog")
+  endif()
+  string(TOLOWER ${kind} name)
+  refuses(changelog_check.refuses_on_${name}_a_release_before_the_oldest changelog_check
+    "${shown} has no entry for 0.9.0 (2022-12-01): it ends after entry 3\n" ${kind} "${changelog_older}")
+  refuses(changelog_check.refuses_on_${name}_a_release_after_the_newest changelog_check
+    "${shown} has no entry for 3.0.0 (2025-01-01): its entry 1 is 2.0.0, signed 2024-02-29 ${at} UTC, not 3.0.0, signed 2025-01-01 ${at} UTC\n"
+    ${kind} "${changelog_newer}")
+  refuses(changelog_check.refuses_on_${name}_the_oldest_release_on_another_day changelog_check
+    "${shown} has no entry for 1.0.0 (2023-01-02): its entry 3 is 1.0.0, signed 2023-01-01 ${at} UTC, not 1.0.0, signed 2023-01-02 ${at} UTC\n"
+    ${kind} "${changelog_redated}")
+  refuses(changelog_check.refuses_on_${name}_an_entry_not_in_CHANGELOG_md changelog_check
+    "${shown} has an entry that CHANGELOG.md has no release for: its entry 3, 1.0.0, signed 2023-01-01 ${at} UTC\n"
+    ${kind} "${changelog_fewer}")
+endforeach()
+# The Debian changelog with an entry's trailer changed. dpkg-parsechangelog
+# reads a broken trailer with a warning, and the entry with no date; a
+# trailer with one space before its date, with a warning alone.
+refuses(changelog_check.refuses_a_broken_newest_trailer changelog_check
+  "@FILE@ has no entry for 2.0.0 (2024-02-29): its entry 1 is 2.0.0, with no date, not 2.0.0, signed 2024-02-29 00:00:00 UTC\n"
+  DEBIAN "${changelog_three}" "${changelog_trailer}Thu, 29 Feb 2024" "${changelog_broken}Thu, 29 Feb 2024")
+refuses(changelog_check.refuses_a_broken_oldest_trailer changelog_check
+  "@FILE@ has no entry for 1.0.0 (2023-01-01): its entry 3 is 1.0.0, with no date, not 1.0.0, signed 2023-01-01 00:00:00 UTC\n"
+  DEBIAN "${changelog_three}" "${changelog_trailer}Sun, 01 Jan 2023" "${changelog_broken}Sun, 01 Jan 2023")
+refuses(changelog_check.refuses_a_warning_on_an_older_entry changelog_check
+  "changelog(l11): badly formatted trailer line\nLINE:  -- Jane Doe <jane@example.org> Thu, 01 Jun 2023 00:00:00 +0000\n"
+  DEBIAN "${changelog_three}" "${changelog_trailer}Thu, 01 Jun 2023" " -- Jane Doe <jane@example.org> Thu, 01 Jun 2023")
