@@ -223,36 +223,25 @@ expect_failure_case(refuses_only_the_first_line          ON    "one\n"         "
 
 # use_source_date_epoch's cases, source_date_epoch.<behaviour>: epoch_case(
 # <behaviour> <SOURCE_DATE_EPOCH in the environment, or UNSET> <the newest
-# release's epoch> <the epoch it must use, or REFUSED>). It takes a whole
-# number of seconds from 0 to 4294967295, the last an .rpm can hold, written
-# as the number alone, and the caller's before the release's.
+# release's epoch> <the epoch it must use>); what it must refuse is in
+# refusals.cmake. It takes a whole number of seconds from 0 to 4294967295,
+# the last an .rpm can hold, written as the number alone, and the caller's
+# before the release's.
 #          behaviour                                 SOURCE_DATE_EPOCH      release's   used
 epoch_case(takes_0                                   0                      1709164800  0)
 epoch_case(takes_the_last_second_an_rpm_holds        4294967295             1709164800  4294967295)
-epoch_case(refuses_the_second_after_it               4294967296             1709164800  REFUSED)
-epoch_case(refuses_the_largest_of_ten_digits         9999999999             1709164800  REFUSED)
-epoch_case(refuses_eleven_digits                     10000000000            1709164800  REFUSED)
-epoch_case(refuses_twenty_one_digits                 100000000000000000000  1709164800  REFUSED)
-epoch_case(refuses_a_leading_zero                    01                     1709164800  REFUSED)
-epoch_case(refuses_a_sign                            -1                     1709164800  REFUSED)
-epoch_case(refuses_an_exponent                       1e3                    1709164800  REFUSED)
-epoch_case(refuses_an_empty_one                      ""                     1709164800  REFUSED)
 epoch_case(takes_the_release_date_when_unset         UNSET                  1709164800  1709164800)
-epoch_case(refuses_a_release_date_past_it            UNSET                  4294967296  REFUSED)
 
 # build_depends()'s cases, build_depends.<behaviour>: build_depends_case(
 # <behaviour> <the file's lines> <the presets asked for> <the packages it
-# gives>, or REFUSED and the reason. A package is for every preset its line
-# names, and for all builds with "all" and the release with "release".
+# gives>); what it must refuse is in refusals.cmake. A package is for every
+# preset its line names, and for all builds with "all" and the release with
+# "release".
 build_depends_case(takes_every_preset_of_a_line   "qemu-user arm64 armhf i386 s390x;rpm amd64 i386" "armhf" "qemu-user")
 build_depends_case(takes_all_and_release          "cmake all;git release;valgrind memcheck" "amd64" "cmake;git")
 build_depends_case(keeps_the_file_s_order         "rpm amd64;cmake all;lintian amd64" "amd64;windows" "rpm;cmake;lintian")
-build_depends_case(refuses_a_preset_there_is_not  "cmake all;rpm amd46" "amd64" ""
-  REFUSED "@FILE@: rpm is for \"amd46\", which is no preset\n")
-build_depends_case(refuses_a_line_of_no_preset    "cmake" "amd64" ""
-  REFUSED "@FILE@: \"cmake\" is not a Debian package and the presets that need it\n")
 argument_refused(build_depends_case.refuses_an_unknown_keyword [[build_depends_case(x "" "" "" REFUSE "")]]
-  "build_depends_case(x): \"REFUSE\" is not one of its keywords (REFUSED)\n")
+  "build_depends_case(x): \"REFUSE\" is one argument more than the 4 it takes\n")
 
 # changelog_case.cmake's own cases: each expects what the converter does not
 # do, and passes only when changelog_case.cmake fails it with that report.

@@ -271,3 +271,29 @@ refuses(changelog_check.refuses_a_broken_oldest_trailer changelog_check
 refuses(changelog_check.refuses_a_warning_on_an_older_entry changelog_check
   "changelog(l11): badly formatted trailer line\nLINE:  -- Jane Doe <jane@example.org> Thu, 01 Jun 2023 00:00:00 +0000\n"
   DEBIAN "${changelog_three}" "${changelog_trailer}Thu, 01 Jun 2023" " -- Jane Doe <jane@example.org> Thu, 01 Jun 2023")
+
+# use_source_date_epoch (source_date_epoch.cmake), with SOURCE_DATE_EPOCH
+# <epoch> in the environment, or UNSET, and the newest release's epoch: it
+# refuses the epoch, naming whose it is and giving it as it stands.
+set(past_an_rpm " seconds since 1970-01-01 00:00 UTC: it must be a whole number from 0 to 4294967295 (2106-02-07 06:28:15 UTC), the latest time an .rpm can hold; nothing was packed\n")
+#        test                                          checker report                                      SOURCE_DATE_EPOCH      release's
+refuses(source_date_epoch.refuses_the_second_after_it  epoch "SOURCE_DATE_EPOCH is \"4294967296\"${past_an_rpm}"   4294967296   1709164800)
+refuses(source_date_epoch.refuses_the_largest_of_ten_digits epoch "SOURCE_DATE_EPOCH is \"9999999999\"${past_an_rpm}" 9999999999 1709164800)
+refuses(source_date_epoch.refuses_eleven_digits        epoch "SOURCE_DATE_EPOCH is \"10000000000\"${past_an_rpm}"  10000000000  1709164800)
+refuses(source_date_epoch.refuses_twenty_one_digits    epoch "SOURCE_DATE_EPOCH is \"100000000000000000000\"${past_an_rpm}"
+                                                                                                      100000000000000000000 1709164800)
+refuses(source_date_epoch.refuses_a_leading_zero       epoch "SOURCE_DATE_EPOCH is \"01\"${past_an_rpm}"           01           1709164800)
+refuses(source_date_epoch.refuses_a_sign               epoch "SOURCE_DATE_EPOCH is \"-1\"${past_an_rpm}"           -1           1709164800)
+refuses(source_date_epoch.refuses_an_exponent          epoch "SOURCE_DATE_EPOCH is \"1e3\"${past_an_rpm}"          1e3          1709164800)
+refuses(source_date_epoch.refuses_an_empty_one         epoch "SOURCE_DATE_EPOCH is \"\"${past_an_rpm}"             ""           1709164800)
+refuses(source_date_epoch.refuses_a_release_date_past_it epoch
+  "The newest release's date in CHANGELOG.md is \"4294967296\"${past_an_rpm}"                               UNSET        4294967296)
+
+# build_depends() (build_depends.cmake), on a file of these lines
+# (@CASE@/build-depends), asked for these presets.
+#        test                                       checker        report
+#          lines                  presets
+refuses(build_depends.refuses_a_preset_there_is_not build_depends  "@CASE@/build-depends: rpm is for \"amd46\", which is no preset\n"
+           "cmake all;rpm amd46"  "amd64")
+refuses(build_depends.refuses_a_line_of_no_preset   build_depends  "@CASE@/build-depends: \"cmake\" is not a Debian package and the presets that need it\n"
+           "cmake"                "amd64")
