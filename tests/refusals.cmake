@@ -297,3 +297,15 @@ refuses(build_depends.refuses_a_preset_there_is_not build_depends  "@CASE@/build
            "cmake all;rpm amd46"  "amd64")
 refuses(build_depends.refuses_a_line_of_no_preset   build_depends  "@CASE@/build-depends: \"cmake\" is not a Debian package and the presets that need it\n"
            "cmake"                "amd64")
+
+# The release's collection of the packages (collect_packages.cmake), of
+# build trees a and b, each with the packages.txt that lists these and the
+# files a packing made. (The refusal is a FATAL_ERROR, which CMake sets out
+# with a blank line before the lines it keeps as they are.)
+set(made_but "Made, but not in a build tree's packages.txt (or made twice):\n\n")
+# A .deb of another architecture left in a tree that no longer makes it.
+refuses(collect_packages.refuses_a_package_no_tree_lists collect_packages "${made_but}    @CASE@/a/pkg_1_arm64.deb\n" pkg
+  A_LISTS pkg_1_amd64.deb A_MADE pkg_1_amd64.deb pkg_1_arm64.deb B_LISTS pkg-1-win64.zip B_MADE pkg-1-win64.zip)
+# The same package from two trees: the second stops the release.
+refuses(collect_packages.refuses_a_package_made_twice collect_packages "${made_but}    @CASE@/b/pkg-1.tar.gz\n" pkg
+  A_LISTS pkg-1.tar.gz A_MADE pkg-1.tar.gz B_LISTS pkg-1.tar.gz B_MADE pkg-1.tar.gz)
