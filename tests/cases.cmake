@@ -207,19 +207,12 @@ changelog_case(refuses_a_line_too_long_for_debian "${jane}"
 # The expected-failure wrapper's own cases, expect_failure.<behaviour>:
 # expect_failure_case(<behaviour> <whether the check fails> <what it says>
 # <the report the wrapper is told to expect> [LIST <a list the check is
-# given, and says after the rest>] [REFUSED <what the wrapper says>]). The
-# wrapper must pass a case without REFUSED, and fail one with it, saying
-# what it expected and what it got.
+# given, and says after the rest>]). The wrapper must pass each; what it must
+# fail is in refusals.cmake.
 #                   behaviour                           fails  says            report
 expect_failure_case(passes_a_failure_saying_so           ON    "one\ntwo\n"    "one\ntwo\n")
 # Split on its way to the check, the list would leave the check "a" alone.
 expect_failure_case(passes_a_list_argument_whole         ON    "given "        "given a;b\n"  LIST a b)
-expect_failure_case(refuses_a_check_that_passes          OFF   "one\ntwo\n"    "one\ntwo\n"
-  REFUSED "expected a failure that says:\none\ntwo\n\ngot status 0 and this output:\none\ntwo\n")
-expect_failure_case(refuses_a_failure_saying_otherwise   ON    "three\n"       "one\ntwo\n"
-  REFUSED "expected a failure that says:\none\ntwo\n\ngot status 1 and this output:\nthree\n")
-expect_failure_case(refuses_only_the_first_line          ON    "one\n"         "one\ntwo\n"
-  REFUSED "expected a failure that says:\none\ntwo\n\ngot status 1 and this output:\none\n")
 
 # use_source_date_epoch's cases, source_date_epoch.<behaviour>: epoch_case(
 # <behaviour> <SOURCE_DATE_EPOCH in the environment, or UNSET> <the newest
@@ -271,7 +264,7 @@ argument_refused(test_case.refuses_an_empty_argument_more [[test_case(modsucc x 
 argument_refused(changelog_case.refuses_an_unknown_keyword [[changelog_case(x "Jane" "" "" RMP "")]]
   "changelog_case(x): \"RMP\" is not one of its keywords (FACTS, MISMATCH, RPM)\n")
 argument_refused(expect_failure_case.refuses_an_argument_more [[expect_failure_case(x OFF "one\n" "one\n" ON)]]
-  "expect_failure_case(x): \"ON\" is not one of its keywords (LIST, REFUSED)\n")
+  "expect_failure_case(x): \"ON\" is not one of its keywords (LIST)\n")
 argument_refused(epoch_case.refuses_an_argument_more [[epoch_case(x 0 0 0 0)]]
   "epoch_case(x): \"0\" is one argument more than the 4 it takes\n")
 argument_refused(argument_refused.refuses_an_argument_more [[argument_refused(x "y" "z" w)]]

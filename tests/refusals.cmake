@@ -309,3 +309,17 @@ refuses(collect_packages.refuses_a_package_no_tree_lists collect_packages "${mad
 # The same package from two trees: the second stops the release.
 refuses(collect_packages.refuses_a_package_made_twice collect_packages "${made_but}    @CASE@/b/pkg-1.tar.gz\n" pkg
   A_LISTS pkg-1.tar.gz A_MADE pkg-1.tar.gz B_LISTS pkg-1.tar.gz B_MADE pkg-1.tar.gz)
+
+# The expected-failure wrapper (expect_failure.cmake), running a made-up
+# check (says.cmake) that fails or not, and says a text, told to expect a
+# report: it must fail, saying what it expected and what it got. Each is
+# also <test>.saying_why, the wrapper run on the wrapper (checker
+# expect_failure in tests/CMakeLists.txt).
+#        test                                        checker
+#          what the wrapper says                                                                  fails  says       expects
+refuses(expect_failure.refuses_a_check_that_passes   expect_failure
+  "expected a failure that says:\none\ntwo\n\ngot status 0 and this output:\none\ntwo\n"          OFF  "one\ntwo\n" "one\ntwo\n")
+refuses(expect_failure.refuses_a_failure_saying_otherwise expect_failure
+  "expected a failure that says:\none\ntwo\n\ngot status 1 and this output:\nthree\n"             ON   "three\n"    "one\ntwo\n")
+refuses(expect_failure.refuses_only_the_first_line   expect_failure
+  "expected a failure that says:\none\ntwo\n\ngot status 1 and this output:\none\n"               ON   "one\n"      "one\ntwo\n")
