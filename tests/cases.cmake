@@ -99,9 +99,9 @@ test_case(stand_in  passes_the_launcher_whole         ""          "[a]\n"  ARGS 
           LAUNCHER ${CMAKE_COMMAND} -E env ${launcher})
 
 # The changelog converter's cases, changelog.<behaviour>: changelog_case(
-# <behaviour> <maintainer> <CHANGELOG.md> <the Debian changelog, or the line
-# of the error> [RPM <the RPM %changelog>] [FACTS <the facts for the build>]
-# [MISMATCH <changelog_case.cmake's report>]).
+# <behaviour> <maintainer> <CHANGELOG.md> <the Debian changelog> [RPM <the
+# RPM %changelog>] [FACTS <the facts for the build>]). What it must refuse is
+# in refusals.cmake.
 set(jane "Jane Doe <jane@example.org>")
 set(jane_2024_02_29 "\n -- Jane Doe <jane@example.org>  Thu, 29 Feb 2024 00:00:00 +0000\n")
 
@@ -140,70 +140,6 @@ changelog_case(signs_without_an_address_under_invalid "Someone"
   "## 1.0.0 (2024-02-29)\n\n- first\n"
   "pkg (1.0.0) unstable; urgency=medium\n\n  * first\n\n -- Someone <nobody@example.invalid>  Thu, 29 Feb 2024 00:00:00 +0000\n")
 
-# What it must refuse, and say where.
-set(one "## 1.0.0 (2024-02-29)\n\n- first\n")
-set(not_an_item "not an item (\"- \"), a continuation indented to its item's text, a nested item (\"  - \") or a heading (\"## \", \"### \")")
-changelog_case(refuses_a_star_item "${jane}" "${one}* two\n" "CHANGELOG.md:4: ${not_an_item}")
-changelog_case(refuses_a_plus_item "${jane}" "${one}+ two\n" "CHANGELOG.md:4: ${not_an_item}")
-changelog_case(refuses_prose_in_a_release "${jane}" "${one}\nA paragraph.\n" "CHANGELOG.md:5: ${not_an_item}")
-changelog_case(refuses_an_unindented_continuation "${jane}" "${one}more of first\n" "CHANGELOG.md:4: ${not_an_item}")
-changelog_case(refuses_a_continuation_after_a_blank_line "${jane}" "${one}\n  more of first\n" "CHANGELOG.md:5: ${not_an_item}")
-changelog_case(refuses_a_nested_item_with_no_item_above "${jane}" "## 1.0.0 (2024-02-29)\n\n  - within\n"
-  "CHANGELOG.md:3: ${not_an_item}")
-changelog_case(refuses_a_fourth_level_heading "${jane}" "${one}#### Four\n" "CHANGELOG.md:4: ${not_an_item}")
-changelog_case(refuses_a_tab "${jane}" "${one}-\ttwo\n" "CHANGELOG.md:4: a tab: indent with spaces")
-changelog_case(refuses_trailing_white_space "${jane}" "${one}- two \n"
-  "CHANGELOG.md:4: white space at the end of the line")
-changelog_case(refuses_a_list_before_the_first_release "${jane}" "# Changes\n\n- early\n${one}"
-  "CHANGELOG.md:3: a list or a heading before the first release heading (\"## <version> (<date>)\")")
-changelog_case(refuses_a_heading_not_a_release "${jane}" "## Unreleased\n\n- next\n"
-  "CHANGELOG.md:1: a release heading is \"## <major>.<minor>.<patch> (<yyyy-mm-dd>)\"")
-changelog_case(refuses_a_two_part_version "${jane}" "## 1.0 (2024-02-29)\n\n- first\n"
-  "CHANGELOG.md:1: a release heading is \"## <major>.<minor>.<patch> (<yyyy-mm-dd>)\"")
-changelog_case(refuses_month_00 "${jane}" "## 1.0.0 (2024-00-10)\n\n- first\n"
-  "CHANGELOG.md:1: 00 is not a month")
-changelog_case(refuses_month_13 "${jane}" "## 1.0.0 (2024-13-01)\n\n- first\n"
-  "CHANGELOG.md:1: 13 is not a month")
-changelog_case(refuses_day_00 "${jane}" "## 1.0.0 (2024-03-00)\n\n- first\n"
-  "CHANGELOG.md:1: 2024-03-00 is not a date from 1970 on")
-changelog_case(refuses_february_30 "${jane}" "## 1.0.0 (2027-02-30)\n\n- first\n"
-  "CHANGELOG.md:1: 2027-02-30 is not a date from 1970 on")
-changelog_case(refuses_february_29_outside_a_leap_year "${jane}" "## 1.0.0 (2100-02-29)\n\n- first\n"
-  "CHANGELOG.md:1: 2100-02-29 is not a date from 1970 on")
-changelog_case(refuses_april_31 "${jane}" "## 1.0.0 (2025-04-31)\n\n- first\n"
-  "CHANGELOG.md:1: 2025-04-31 is not a date from 1970 on")
-changelog_case(refuses_a_date_before_1970 "${jane}" "## 1.0.0 (1969-12-31)\n\n- first\n"
-  "CHANGELOG.md:1: 1969-12-31 is not a date from 1970 on")
-changelog_case(refuses_a_version_that_goes_up "${jane}" "${one}\n## 1.0.10 (2024-01-01)\n\n- older\n"
-  "CHANGELOG.md:5: 1.0.10 is not older than 1.0.0 above it: the newest release comes first")
-changelog_case(refuses_the_same_version_twice "${jane}" "${one}\n## 1.0.0 (2024-01-01)\n\n- older\n"
-  "CHANGELOG.md:5: 1.0.0 is not older than 1.0.0 above it: the newest release comes first")
-changelog_case(refuses_a_release_with_no_items "${jane}" "## 1.1.0 (2024-03-01)\n\n${one}"
-  "CHANGELOG.md:3: the release above has no items")
-changelog_case(refuses_a_group_with_no_items "${jane}" "## 1.0.0 (2024-02-29)\n\n### Fixed\n"
-  "CHANGELOG.md:3: the last group has no items")
-changelog_case(refuses_a_group_with_no_items_before_a_release "${jane}" "## 1.1.0 (2024-03-01)\n\n- x\n\n### Fixed\n${one}"
-  "CHANGELOG.md:6: the group above has no items")
-changelog_case(refuses_a_group_with_no_items_before_a_group "${jane}" "## 1.0.0 (2024-02-29)\n\n### Fixed\n### Added\n\n- x\n"
-  "CHANGELOG.md:4: the group above has no items")
-changelog_case(refuses_a_group_with_no_items_and_a_blank_line_before_a_release "${jane}"
-  "## 1.1.0 (2024-03-01)\n\n- x\n\n### Fixed\n\n${one}"
-  "CHANGELOG.md:7: the group above has no items")
-changelog_case(refuses_a_group_with_no_items_and_a_blank_line_before_a_group "${jane}"
-  "## 1.0.0 (2024-02-29)\n\n### Fixed\n\n### Added\n\n- x\n"
-  "CHANGELOG.md:5: the group above has no items")
-changelog_case(refuses_a_group_with_no_items_and_a_blank_line_at_the_end "${jane}"
-  "## 1.0.0 (2024-02-29)\n\n### Fixed\n\n"
-  "CHANGELOG.md:4: the last group has no items")
-changelog_case(refuses_a_file_with_no_release "${jane}" "# Changes\n\nNothing yet.\n"
-  "CHANGELOG.md:3: no release heading (\"## <version> (<yyyy-mm-dd>)\")")
-changelog_case(refuses_a_line_of_81_columns_in_debian "${jane}"
-  "${one}- 34567890123456789012345678901234567890123456789012345678901234567890123456789\n"
-  "CHANGELOG.md:4: this line is 81 columns in Debian's changelog, over 80: wrap it")
-changelog_case(refuses_a_line_too_long_for_debian "${jane}"
-  "${one}- 345678901234567890123456789012345678901234567890123456789012345678901234567890\n"
-  "CHANGELOG.md:4: this line is 82 columns in Debian's changelog, over 80: wrap it")
-
 # The expected-failure wrapper's own cases, expect_failure.<behaviour>:
 # expect_failure_case(<behaviour> <whether the check fails> <what it says>
 # <the report the wrapper is told to expect> [LIST <a list the check is
@@ -236,20 +172,6 @@ build_depends_case(keeps_the_file_s_order         "rpm amd64;cmake all;lintian a
 argument_refused(build_depends_case.refuses_an_unknown_keyword [[build_depends_case(x "" "" "" REFUSE "")]]
   "build_depends_case(x): \"REFUSE\" is one argument more than the 4 it takes\n")
 
-# changelog_case.cmake's own cases: each expects what the converter does not
-# do, and passes only when changelog_case.cmake fails it with that report.
-changelog_case(reports_a_wrong_rpm_changelog "${jane}" "${one}"
-  "pkg (1.0.0) unstable; urgency=medium\n\n  * first\n${jane_2024_02_29}"
-  RPM "* Thu Feb 29 2024 ${jane} - 1.0.0-1\n- second\n"
-  MISMATCH "got-rpm: expected:\n* Thu Feb 29 2024 ${jane} - 1.0.0-1\n- second\n\ngot:\n* Thu Feb 29 2024 ${jane} - 1.0.0-1\n- first\n")
-changelog_case(reports_wrong_facts "${jane}" "${one}"
-  "pkg (1.0.0) unstable; urgency=medium\n\n  * first\n${jane_2024_02_29}"
-  FACTS "set(release_version 1.0.0)\nset(release_date 2024-02-29)\nset(release_epoch 1709251200)\n"
-  MISMATCH "got-facts: expected:\nset(release_version 1.0.0)\nset(release_date 2024-02-29)\nset(release_epoch 1709251200)\n\ngot:\nset(release_version 1.0.0)\nset(release_date 2024-02-29)\nset(release_epoch 1709164800)\n")
-changelog_case(reports_a_wrong_refusal "${jane}" "${one}- two \n"
-  "CHANGELOG.md:3: a tab: indent with spaces"
-  MISMATCH "expected the converter to fail with\n  CHANGELOG.md:3: a tab: indent with spaces\ngot status 1, and on standard error:\nCHANGELOG.md:4: white space at the end of the line\n")
-
 # A word that a function does not take, a keyword misspelt or an argument
 # more than it takes, stops configuring, and the message names the word and
 # the call: dropped, it would leave a case testing something else.
@@ -262,7 +184,7 @@ argument_refused(test_case.refuses_an_unknown_keyword [[test_case(modsucc x "5" 
 argument_refused(test_case.refuses_an_empty_argument_more [[test_case(modsucc x "5" "6" "")]]
   "test_case(modsucc x): \"\" is not one of its keywords (${keywords})\n")
 argument_refused(changelog_case.refuses_an_unknown_keyword [[changelog_case(x "Jane" "" "" RMP "")]]
-  "changelog_case(x): \"RMP\" is not one of its keywords (FACTS, MISMATCH, RPM)\n")
+  "changelog_case(x): \"RMP\" is not one of its keywords (FACTS, RPM)\n")
 argument_refused(expect_failure_case.refuses_an_argument_more [[expect_failure_case(x OFF "one\n" "one\n" ON)]]
   "expect_failure_case(x): \"ON\" is not one of its keywords (LIST)\n")
 argument_refused(epoch_case.refuses_an_argument_more [[epoch_case(x 0 0 0 0)]]

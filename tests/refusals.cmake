@@ -323,3 +323,91 @@ refuses(expect_failure.refuses_a_failure_saying_otherwise expect_failure
   "expected a failure that says:\none\ntwo\n\ngot status 1 and this output:\nthree\n"             ON   "three\n"    "one\ntwo\n")
 refuses(expect_failure.refuses_only_the_first_line   expect_failure
   "expected a failure that says:\none\ntwo\n\ngot status 1 and this output:\none\n"               ON   "one\n"      "one\ntwo\n")
+
+# The changelog converter (packaging/changelog.cmake, run by
+# changelog_case.cmake), signing as <maintainer>, on a CHANGELOG.md it must
+# refuse: its report is the first line of its standard error, which says
+# where.
+#        test    checker    the line of the error
+#          maintainer  CHANGELOG.md
+set(jane "Jane Doe <jane@example.org>")
+set(jane_2024_02_29 "\n -- Jane Doe <jane@example.org>  Thu, 29 Feb 2024 00:00:00 +0000\n")
+set(one "## 1.0.0 (2024-02-29)\n\n- first\n")
+set(not_an_item "not an item (\"- \"), a continuation indented to its item's text, a nested item (\"  - \") or a heading (\"## \", \"### \")")
+refuses(changelog.refuses_a_star_item converter "CHANGELOG.md:4: ${not_an_item}"
+  "${jane}" "${one}* two\n")
+refuses(changelog.refuses_a_plus_item converter "CHANGELOG.md:4: ${not_an_item}"
+  "${jane}" "${one}+ two\n")
+refuses(changelog.refuses_prose_in_a_release converter "CHANGELOG.md:5: ${not_an_item}"
+  "${jane}" "${one}\nA paragraph.\n")
+refuses(changelog.refuses_an_unindented_continuation converter "CHANGELOG.md:4: ${not_an_item}"
+  "${jane}" "${one}more of first\n")
+refuses(changelog.refuses_a_continuation_after_a_blank_line converter "CHANGELOG.md:5: ${not_an_item}"
+  "${jane}" "${one}\n  more of first\n")
+refuses(changelog.refuses_a_nested_item_with_no_item_above converter "CHANGELOG.md:3: ${not_an_item}"
+  "${jane}" "## 1.0.0 (2024-02-29)\n\n  - within\n")
+refuses(changelog.refuses_a_fourth_level_heading converter "CHANGELOG.md:4: ${not_an_item}"
+  "${jane}" "${one}#### Four\n")
+refuses(changelog.refuses_a_tab converter "CHANGELOG.md:4: a tab: indent with spaces"
+  "${jane}" "${one}-\ttwo\n")
+refuses(changelog.refuses_trailing_white_space converter "CHANGELOG.md:4: white space at the end of the line"
+  "${jane}" "${one}- two \n")
+refuses(changelog.refuses_a_list_before_the_first_release converter "CHANGELOG.md:3: a list or a heading before the first release heading (\"## <version> (<date>)\")"
+  "${jane}" "# Changes\n\n- early\n${one}")
+refuses(changelog.refuses_a_heading_not_a_release converter "CHANGELOG.md:1: a release heading is \"## <major>.<minor>.<patch> (<yyyy-mm-dd>)\""
+  "${jane}" "## Unreleased\n\n- next\n")
+refuses(changelog.refuses_a_two_part_version converter "CHANGELOG.md:1: a release heading is \"## <major>.<minor>.<patch> (<yyyy-mm-dd>)\""
+  "${jane}" "## 1.0 (2024-02-29)\n\n- first\n")
+refuses(changelog.refuses_month_00 converter "CHANGELOG.md:1: 00 is not a month"
+  "${jane}" "## 1.0.0 (2024-00-10)\n\n- first\n")
+refuses(changelog.refuses_month_13 converter "CHANGELOG.md:1: 13 is not a month"
+  "${jane}" "## 1.0.0 (2024-13-01)\n\n- first\n")
+refuses(changelog.refuses_day_00 converter "CHANGELOG.md:1: 2024-03-00 is not a date from 1970 on"
+  "${jane}" "## 1.0.0 (2024-03-00)\n\n- first\n")
+refuses(changelog.refuses_february_30 converter "CHANGELOG.md:1: 2027-02-30 is not a date from 1970 on"
+  "${jane}" "## 1.0.0 (2027-02-30)\n\n- first\n")
+refuses(changelog.refuses_february_29_outside_a_leap_year converter "CHANGELOG.md:1: 2100-02-29 is not a date from 1970 on"
+  "${jane}" "## 1.0.0 (2100-02-29)\n\n- first\n")
+refuses(changelog.refuses_april_31 converter "CHANGELOG.md:1: 2025-04-31 is not a date from 1970 on"
+  "${jane}" "## 1.0.0 (2025-04-31)\n\n- first\n")
+refuses(changelog.refuses_a_date_before_1970 converter "CHANGELOG.md:1: 1969-12-31 is not a date from 1970 on"
+  "${jane}" "## 1.0.0 (1969-12-31)\n\n- first\n")
+refuses(changelog.refuses_a_version_that_goes_up converter "CHANGELOG.md:5: 1.0.10 is not older than 1.0.0 above it: the newest release comes first"
+  "${jane}" "${one}\n## 1.0.10 (2024-01-01)\n\n- older\n")
+refuses(changelog.refuses_the_same_version_twice converter "CHANGELOG.md:5: 1.0.0 is not older than 1.0.0 above it: the newest release comes first"
+  "${jane}" "${one}\n## 1.0.0 (2024-01-01)\n\n- older\n")
+refuses(changelog.refuses_a_release_with_no_items converter "CHANGELOG.md:3: the release above has no items"
+  "${jane}" "## 1.1.0 (2024-03-01)\n\n${one}")
+refuses(changelog.refuses_a_group_with_no_items converter "CHANGELOG.md:3: the last group has no items"
+  "${jane}" "## 1.0.0 (2024-02-29)\n\n### Fixed\n")
+refuses(changelog.refuses_a_group_with_no_items_before_a_release converter "CHANGELOG.md:6: the group above has no items"
+  "${jane}" "## 1.1.0 (2024-03-01)\n\n- x\n\n### Fixed\n${one}")
+refuses(changelog.refuses_a_group_with_no_items_before_a_group converter "CHANGELOG.md:4: the group above has no items"
+  "${jane}" "## 1.0.0 (2024-02-29)\n\n### Fixed\n### Added\n\n- x\n")
+refuses(changelog.refuses_a_group_with_no_items_and_a_blank_line_before_a_release converter "CHANGELOG.md:7: the group above has no items"
+  "${jane}" "## 1.1.0 (2024-03-01)\n\n- x\n\n### Fixed\n\n${one}")
+refuses(changelog.refuses_a_group_with_no_items_and_a_blank_line_before_a_group converter "CHANGELOG.md:5: the group above has no items"
+  "${jane}" "## 1.0.0 (2024-02-29)\n\n### Fixed\n\n### Added\n\n- x\n")
+refuses(changelog.refuses_a_group_with_no_items_and_a_blank_line_at_the_end converter "CHANGELOG.md:4: the last group has no items"
+  "${jane}" "## 1.0.0 (2024-02-29)\n\n### Fixed\n\n")
+refuses(changelog.refuses_a_file_with_no_release converter "CHANGELOG.md:3: no release heading (\"## <version> (<yyyy-mm-dd>)\")"
+  "${jane}" "# Changes\n\nNothing yet.\n")
+refuses(changelog.refuses_a_line_of_81_columns_in_debian converter "CHANGELOG.md:4: this line is 81 columns in Debian's changelog, over 80: wrap it"
+  "${jane}" "${one}- 34567890123456789012345678901234567890123456789012345678901234567890123456789\n")
+refuses(changelog.refuses_a_line_too_long_for_debian converter "CHANGELOG.md:4: this line is 82 columns in Debian's changelog, over 80: wrap it"
+  "${jane}" "${one}- 345678901234567890123456789012345678901234567890123456789012345678901234567890\n")
+
+# changelog_case.cmake's own cases: each expects what the converter does not
+# do (the Debian changelog, or the line of the error, and RPM and FACTS), and
+# passes only when changelog_case.cmake fails it with that report.
+refuses(changelog.reports_a_wrong_rpm_changelog changelog_case "got-rpm: expected:\n* Thu Feb 29 2024 ${jane} - 1.0.0-1\n- second\n\ngot:\n* Thu Feb 29 2024 ${jane} - 1.0.0-1\n- first\n"
+  "${jane}" "${one}"
+  "pkg (1.0.0) unstable; urgency=medium\n\n  * first\n${jane_2024_02_29}"
+  RPM "* Thu Feb 29 2024 ${jane} - 1.0.0-1\n- second\n")
+refuses(changelog.reports_wrong_facts changelog_case "got-facts: expected:\nset(release_version 1.0.0)\nset(release_date 2024-02-29)\nset(release_epoch 1709251200)\n\ngot:\nset(release_version 1.0.0)\nset(release_date 2024-02-29)\nset(release_epoch 1709164800)\n"
+  "${jane}" "${one}"
+  "pkg (1.0.0) unstable; urgency=medium\n\n  * first\n${jane_2024_02_29}"
+  FACTS "set(release_version 1.0.0)\nset(release_date 2024-02-29)\nset(release_epoch 1709251200)\n")
+refuses(changelog.reports_a_wrong_refusal changelog_case "expected the converter to fail with\n  CHANGELOG.md:3: a tab: indent with spaces\ngot status 1, and on standard error:\nCHANGELOG.md:4: white space at the end of the line\n"
+  "${jane}" "${one}- two \n"
+  "CHANGELOG.md:3: a tab: indent with spaces")
