@@ -169,30 +169,3 @@ epoch_case(takes_the_release_date_when_unset         UNSET                  1709
 build_depends_case(takes_every_preset_of_a_line   "qemu-user arm64 armhf i386 s390x;rpm amd64 i386" "armhf" "qemu-user")
 build_depends_case(takes_all_and_release          "cmake all;git release;valgrind memcheck" "amd64" "cmake;git")
 build_depends_case(keeps_the_file_s_order         "rpm amd64;cmake all;lintian amd64" "amd64;windows" "rpm;cmake;lintian")
-argument_refused(build_depends_case.refuses_an_unknown_keyword [[build_depends_case(x "" "" "" REFUSE "")]]
-  "build_depends_case(x): \"REFUSE\" is one argument more than the 4 it takes\n")
-
-# A word that a function does not take, a keyword misspelt or an argument
-# more than it takes, stops configuring, and the message names the word and
-# the call: dropped, it would leave a case testing something else.
-# argument_refused(<test> <call> <report>): configuring with <call> must stop,
-# saying <report>. Each function that a table here calls has a case, and so
-# does each that takes keywords.
-set(keywords "ARGS, ENVIRONMENT, LAUNCHER, MISMATCH, REDIRECT, STATUS, STDERR, UNREAD, WINDOWS_STDERR, WINDOWS_UNREAD")
-argument_refused(test_case.refuses_an_unknown_keyword [[test_case(modsucc x "5" "6" STAUTS 1)]]
-  "test_case(modsucc x): \"STAUTS\" is not one of its keywords (${keywords})\n")
-argument_refused(test_case.refuses_an_empty_argument_more [[test_case(modsucc x "5" "6" "")]]
-  "test_case(modsucc x): \"\" is not one of its keywords (${keywords})\n")
-argument_refused(changelog_case.refuses_an_unknown_keyword [[changelog_case(x "Jane" "" "" RMP "")]]
-  "changelog_case(x): \"RMP\" is not one of its keywords (FACTS, RPM)\n")
-argument_refused(expect_failure_case.refuses_an_argument_more [[expect_failure_case(x OFF "one\n" "one\n" ON)]]
-  "expect_failure_case(x): \"ON\" is not one of its keywords (LIST)\n")
-argument_refused(epoch_case.refuses_an_argument_more [[epoch_case(x 0 0 0 0)]]
-  "epoch_case(x): \"0\" is one argument more than the 4 it takes\n")
-argument_refused(argument_refused.refuses_an_argument_more [[argument_refused(x "y" "z" w)]]
-  "argument_refused(x): \"w\" is one argument more than the 3 it takes\n")
-argument_refused(link_check_refuses.refuses_an_unknown_keyword
-  [[refuses(x link_check "reason" program ON TEST_PROGRAM_DIRS dir)]]
-  "refuses(x link_check): \"TEST_PROGRAM_DIRS\" is not one of its keywords (TEST_PROGRAM_DIR)\n")
-argument_refused(architecture.refuses_an_unknown_keyword [[architecture(amd64 OPTINAL)]]
-  "architecture(amd64): \"OPTINAL\" is not one of its keywords (OPTIONAL)\n")

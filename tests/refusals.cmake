@@ -411,3 +411,38 @@ refuses(changelog.reports_wrong_facts changelog_case "got-facts: expected:\nset(
 refuses(changelog.reports_a_wrong_refusal changelog_case "expected the converter to fail with\n  CHANGELOG.md:3: a tab: indent with spaces\ngot status 1, and on standard error:\nCHANGELOG.md:4: white space at the end of the line\n"
   "${jane}" "${one}- two \n"
   "CHANGELOG.md:3: a tab: indent with spaces")
+
+# A word that a function does not take, a keyword misspelt or an argument
+# more than it takes, stops configuring, and the message names the word and
+# the call: dropped, it would leave a case testing something else.
+# Configuring with the call (checker configure) must stop, saying the
+# report. Each function that a table calls has a case, and so does each that
+# takes keywords.
+set(keywords "ARGS, ENVIRONMENT, LAUNCHER, MISMATCH, REDIRECT, STATUS, STDERR, UNREAD, WINDOWS_STDERR, WINDOWS_UNREAD")
+refuses(test_case.refuses_an_unknown_keyword configure
+  "test_case(modsucc x): \"STAUTS\" is not one of its keywords (${keywords})\n"
+  [[test_case(modsucc x "5" "6" STAUTS 1)]])
+refuses(test_case.refuses_an_empty_argument_more configure
+  "test_case(modsucc x): \"\" is not one of its keywords (${keywords})\n"
+  [[test_case(modsucc x "5" "6" "")]])
+refuses(changelog_case.refuses_an_unknown_keyword configure
+  "changelog_case(x): \"RMP\" is not one of its keywords (FACTS, RPM)\n"
+  [[changelog_case(x "Jane" "" "" RMP "")]])
+refuses(expect_failure_case.refuses_an_argument_more configure
+  "expect_failure_case(x): \"ON\" is not one of its keywords (LIST)\n"
+  [[expect_failure_case(x OFF "one\n" "one\n" ON)]])
+refuses(epoch_case.refuses_an_argument_more configure
+  "epoch_case(x): \"0\" is one argument more than the 4 it takes\n"
+  [[epoch_case(x 0 0 0 0)]])
+refuses(argument_refused.refuses_an_argument_more configure
+  "refuses(x configure): \"w\" is one argument more than the 3 it takes\n"
+  [[refuses(x configure "y" "z" w)]])
+refuses(link_check_refuses.refuses_an_unknown_keyword configure
+  "refuses(x link_check): \"TEST_PROGRAM_DIRS\" is not one of its keywords (TEST_PROGRAM_DIR)\n"
+  [[refuses(x link_check "reason" program ON TEST_PROGRAM_DIRS dir)]])
+refuses(build_depends_case.refuses_an_unknown_keyword configure
+  "build_depends_case(x): \"REFUSE\" is one argument more than the 4 it takes\n"
+  [[build_depends_case(x "" "" "" REFUSE "")]])
+refuses(architecture.refuses_an_unknown_keyword configure
+  "architecture(amd64): \"OPTINAL\" is not one of its keywords (OPTIONAL)\n"
+  [[architecture(amd64 OPTINAL)]])
