@@ -446,3 +446,8 @@ refuses(build_depends_case.refuses_an_unknown_keyword configure
 refuses(architecture.refuses_an_unknown_keyword configure
   "architecture(amd64): \"OPTINAL\" is not one of its keywords (OPTIONAL)\n"
   [[architecture(amd64 OPTINAL)]])
+
+# rpmlint, run as on the .rpm, with packaging/rpmlintrc less its filter of
+# the missing URL tag: a warning, which it must refuse as an error.
+refuses(rpm.rpmlint_refuses_a_warning rpmlint "${PROJECT_NAME}.${arch_rpm}: E: no-url-tag\n"
+  "addFilter(r\"no-url-tag$\")")
