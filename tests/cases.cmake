@@ -84,10 +84,9 @@ test_case(modsucc   reports_write_error_when_closed     "5"    ""  STATUS 1 REDI
 
 # The runner's own cases, runner.*. They run the stand-in, stand_in.cpp,
 # which writes each argument as "[<arg>]" and a line end, copies its standard
-# input to standard error and exits with the number of its arguments. The first three
-# show that what a case gives reaches the program whole; each MISMATCH case
-# expects what the program does not do, and passes only when the runner fails
-# it with that report.
+# input to standard error and exits with the number of its arguments. These
+# show that what a case gives reaches the program whole; what the runner must
+# fail is in refusals.cmake.
 #         program   behaviour                         stdin       stdout
 test_case(stand_in  passes_arguments_whole            ""          "[a b]\n[-x]\n"
           ARGS "a b" -x STATUS 2)
@@ -98,49 +97,11 @@ test_case(stand_in  passes_all_through_a_redirection  "x"         "[a b]\nx"
 # before the build's own launcher, if it has one.
 test_case(stand_in  passes_the_launcher_whole         ""          "[a]\n"  ARGS a STATUS 1
           LAUNCHER ${CMAKE_COMMAND} -E env ${launcher})
-test_case(stand_in  reports_wrong_byte                ""          "[a c]\n"  ARGS "a b" STATUS 1
-          MISMATCH "stdout:\n  expected \"[a c]\\n\"\n  got      \"[a b]\\n\"\n")
-test_case(stand_in  reports_line_end_not_expected     ""          "[a]"      ARGS a STATUS 1
-          MISMATCH "stdout:\n  expected \"[a]\"\n  got      \"[a]\\n\"\n")
-test_case(stand_in  reports_white_space_difference    ""          "[a\tb]\n" ARGS "a b" STATUS 1
-          MISMATCH "stdout:\n  expected \"[a\\tb]\\n\"\n  got      \"[a b]\\n\"\n")
-test_case(stand_in  reports_wrong_status              ""          "[a]\n"    ARGS a
-          MISMATCH "exit status: expected 0, got 1\n")
-test_case(stand_in  reports_unexpected_stderr         "oops"      ""
-          MISMATCH "stderr:\n  expected \"\"\n  got      \"oops\"\n")
-# The stand-in copies all its input to standard error and so leaves none unread.
-test_case(stand_in  reports_wrong_bytes_left_unread   "x"         ""  STDERR "x"  UNREAD "x"
-          MISMATCH "unread:\n  expected \"x\"\n  got      \"\"\n")
-# Under valgrind, a stand-in that loses memory writes what it always does,
-# but valgrind fails it with the status it was told to: the case passes only
-# when the runner reports that status, not the stand-in's own.
-if(DEFINED valgrind_status)
-  test_case(stand_in runs_under_valgrind              ""          "[--leak]\n" ARGS --leak STATUS 1
-            MISMATCH "exit status: expected 1, got ${valgrind_status}\n")
-endif()
-# In a cross build the emulator is what runs the programs: where the host
-# cannot run them itself, the stand-in run without it writes nothing.
-if(only_the_emulator_runs_programs)
-  test_case(stand_in runs_only_under_the_emulator     ""          "[a]\n"    ARGS a STATUS 1 LAUNCHER ""
-            MISMATCH "stdout:\n  expected \"[a]\\n\"\n  got      \"\"\n")
-endif()
-# Where TEST_PROGRAM_DIR points here, revdigits is a copy of modsucc.
-test_case(revdigits runs_the_copy_in_TEST_PROGRAM_DIR ""          " 4 3 2"
-          ENVIRONMENT TEST_PROGRAM_DIR=${wrong_programs}
-          MISMATCH "stdout:\n  expected \" 4 3 2\"\n  got      \"1\"\n")
-# A TEST_PROGRAM_DIR that is not there, or that lacks the program, fails the
-# case: it never falls back on the program built.
-test_case(revdigits needs_TEST_PROGRAM_DIR_to_exist     ""          " 4 3 2"
-          ENVIRONMENT TEST_PROGRAM_DIR=${wrong_programs}/no-such-directory
-          MISMATCH "no program to test: TEST_PROGRAM_DIR names ${wrong_programs}/no-such-directory, which is not a directory\n")
-test_case(modsucc   needs_the_program_in_TEST_PROGRAM_DIR "5"         "6"
-          ENVIRONMENT TEST_PROGRAM_DIR=${wrong_programs}
-          MISMATCH "no program to test: TEST_PROGRAM_DIR names ${wrong_programs}, which holds no modsucc${CMAKE_EXECUTABLE_SUFFIX}\n")
 
 # The changelog converter's cases, changelog.<behaviour>: changelog_case(
-# <behaviour> <maintainer> <CHANGELOG.md> <the Debian changelog, or the line
-# of the error> [RPM <the RPM %changelog>] [FACTS <the facts for the build>]
-# [MISMATCH <changelog_case.cmake's report>]).
+# <behaviour> <maintainer> <CHANGELOG.md> <the Debian changelog> [RPM <the
+# RPM %changelog>] [FACTS <the facts for the build>]). What it must refuse is
+# in refusals.cmake.
 set(jane "Jane Doe <jane@example.org>")
 set(jane_2024_02_29 "\n -- Jane Doe <jane@example.org>  Thu, 29 Feb 2024 00:00:00 +0000\n")
 
@@ -179,157 +140,32 @@ changelog_case(signs_without_an_address_under_invalid "Someone"
   "## 1.0.0 (2024-02-29)\n\n- first\n"
   "pkg (1.0.0) unstable; urgency=medium\n\n  * first\n\n -- Someone <nobody@example.invalid>  Thu, 29 Feb 2024 00:00:00 +0000\n")
 
-# What it must refuse, and say where.
-set(one "## 1.0.0 (2024-02-29)\n\n- first\n")
-set(not_an_item "not an item (\"- \"), a continuation indented to its item's text, a nested item (\"  - \") or a heading (\"## \", \"### \")")
-changelog_case(refuses_a_star_item "${jane}" "${one}* two\n" "CHANGELOG.md:4: ${not_an_item}")
-changelog_case(refuses_a_plus_item "${jane}" "${one}+ two\n" "CHANGELOG.md:4: ${not_an_item}")
-changelog_case(refuses_prose_in_a_release "${jane}" "${one}\nA paragraph.\n" "CHANGELOG.md:5: ${not_an_item}")
-changelog_case(refuses_an_unindented_continuation "${jane}" "${one}more of first\n" "CHANGELOG.md:4: ${not_an_item}")
-changelog_case(refuses_a_continuation_after_a_blank_line "${jane}" "${one}\n  more of first\n" "CHANGELOG.md:5: ${not_an_item}")
-changelog_case(refuses_a_nested_item_with_no_item_above "${jane}" "## 1.0.0 (2024-02-29)\n\n  - within\n"
-  "CHANGELOG.md:3: ${not_an_item}")
-changelog_case(refuses_a_fourth_level_heading "${jane}" "${one}#### Four\n" "CHANGELOG.md:4: ${not_an_item}")
-changelog_case(refuses_a_tab "${jane}" "${one}-\ttwo\n" "CHANGELOG.md:4: a tab: indent with spaces")
-changelog_case(refuses_trailing_white_space "${jane}" "${one}- two \n"
-  "CHANGELOG.md:4: white space at the end of the line")
-changelog_case(refuses_a_list_before_the_first_release "${jane}" "# Changes\n\n- early\n${one}"
-  "CHANGELOG.md:3: a list or a heading before the first release heading (\"## <version> (<date>)\")")
-changelog_case(refuses_a_heading_not_a_release "${jane}" "## Unreleased\n\n- next\n"
-  "CHANGELOG.md:1: a release heading is \"## <major>.<minor>.<patch> (<yyyy-mm-dd>)\"")
-changelog_case(refuses_a_two_part_version "${jane}" "## 1.0 (2024-02-29)\n\n- first\n"
-  "CHANGELOG.md:1: a release heading is \"## <major>.<minor>.<patch> (<yyyy-mm-dd>)\"")
-changelog_case(refuses_month_00 "${jane}" "## 1.0.0 (2024-00-10)\n\n- first\n"
-  "CHANGELOG.md:1: 00 is not a month")
-changelog_case(refuses_month_13 "${jane}" "## 1.0.0 (2024-13-01)\n\n- first\n"
-  "CHANGELOG.md:1: 13 is not a month")
-changelog_case(refuses_day_00 "${jane}" "## 1.0.0 (2024-03-00)\n\n- first\n"
-  "CHANGELOG.md:1: 2024-03-00 is not a date from 1970 on")
-changelog_case(refuses_february_30 "${jane}" "## 1.0.0 (2027-02-30)\n\n- first\n"
-  "CHANGELOG.md:1: 2027-02-30 is not a date from 1970 on")
-changelog_case(refuses_february_29_outside_a_leap_year "${jane}" "## 1.0.0 (2100-02-29)\n\n- first\n"
-  "CHANGELOG.md:1: 2100-02-29 is not a date from 1970 on")
-changelog_case(refuses_april_31 "${jane}" "## 1.0.0 (2025-04-31)\n\n- first\n"
-  "CHANGELOG.md:1: 2025-04-31 is not a date from 1970 on")
-changelog_case(refuses_a_date_before_1970 "${jane}" "## 1.0.0 (1969-12-31)\n\n- first\n"
-  "CHANGELOG.md:1: 1969-12-31 is not a date from 1970 on")
-changelog_case(refuses_a_version_that_goes_up "${jane}" "${one}\n## 1.0.10 (2024-01-01)\n\n- older\n"
-  "CHANGELOG.md:5: 1.0.10 is not older than 1.0.0 above it: the newest release comes first")
-changelog_case(refuses_the_same_version_twice "${jane}" "${one}\n## 1.0.0 (2024-01-01)\n\n- older\n"
-  "CHANGELOG.md:5: 1.0.0 is not older than 1.0.0 above it: the newest release comes first")
-changelog_case(refuses_a_release_with_no_items "${jane}" "## 1.1.0 (2024-03-01)\n\n${one}"
-  "CHANGELOG.md:3: the release above has no items")
-changelog_case(refuses_a_group_with_no_items "${jane}" "## 1.0.0 (2024-02-29)\n\n### Fixed\n"
-  "CHANGELOG.md:3: the last group has no items")
-changelog_case(refuses_a_group_with_no_items_before_a_release "${jane}" "## 1.1.0 (2024-03-01)\n\n- x\n\n### Fixed\n${one}"
-  "CHANGELOG.md:6: the group above has no items")
-changelog_case(refuses_a_group_with_no_items_before_a_group "${jane}" "## 1.0.0 (2024-02-29)\n\n### Fixed\n### Added\n\n- x\n"
-  "CHANGELOG.md:4: the group above has no items")
-changelog_case(refuses_a_group_with_no_items_and_a_blank_line_before_a_release "${jane}"
-  "## 1.1.0 (2024-03-01)\n\n- x\n\n### Fixed\n\n${one}"
-  "CHANGELOG.md:7: the group above has no items")
-changelog_case(refuses_a_group_with_no_items_and_a_blank_line_before_a_group "${jane}"
-  "## 1.0.0 (2024-02-29)\n\n### Fixed\n\n### Added\n\n- x\n"
-  "CHANGELOG.md:5: the group above has no items")
-changelog_case(refuses_a_group_with_no_items_and_a_blank_line_at_the_end "${jane}"
-  "## 1.0.0 (2024-02-29)\n\n### Fixed\n\n"
-  "CHANGELOG.md:4: the last group has no items")
-changelog_case(refuses_a_file_with_no_release "${jane}" "# Changes\n\nNothing yet.\n"
-  "CHANGELOG.md:3: no release heading (\"## <version> (<yyyy-mm-dd>)\")")
-changelog_case(refuses_a_line_of_81_columns_in_debian "${jane}"
-  "${one}- 34567890123456789012345678901234567890123456789012345678901234567890123456789\n"
-  "CHANGELOG.md:4: this line is 81 columns in Debian's changelog, over 80: wrap it")
-changelog_case(refuses_a_line_too_long_for_debian "${jane}"
-  "${one}- 345678901234567890123456789012345678901234567890123456789012345678901234567890\n"
-  "CHANGELOG.md:4: this line is 82 columns in Debian's changelog, over 80: wrap it")
-
 # The expected-failure wrapper's own cases, expect_failure.<behaviour>:
 # expect_failure_case(<behaviour> <whether the check fails> <what it says>
 # <the report the wrapper is told to expect> [LIST <a list the check is
-# given, and says after the rest>] [REFUSED <what the wrapper says>]). The
-# wrapper must pass a case without REFUSED, and fail one with it, saying
-# what it expected and what it got.
+# given, and says after the rest>]). The wrapper must pass each; what it must
+# fail is in refusals.cmake.
 #                   behaviour                           fails  says            report
 expect_failure_case(passes_a_failure_saying_so           ON    "one\ntwo\n"    "one\ntwo\n")
 # Split on its way to the check, the list would leave the check "a" alone.
 expect_failure_case(passes_a_list_argument_whole         ON    "given "        "given a;b\n"  LIST a b)
-expect_failure_case(refuses_a_check_that_passes          OFF   "one\ntwo\n"    "one\ntwo\n"
-  REFUSED "expected a failure that says:\none\ntwo\n\ngot status 0 and this output:\none\ntwo\n")
-expect_failure_case(refuses_a_failure_saying_otherwise   ON    "three\n"       "one\ntwo\n"
-  REFUSED "expected a failure that says:\none\ntwo\n\ngot status 1 and this output:\nthree\n")
-expect_failure_case(refuses_only_the_first_line          ON    "one\n"         "one\ntwo\n"
-  REFUSED "expected a failure that says:\none\ntwo\n\ngot status 1 and this output:\none\n")
 
 # use_source_date_epoch's cases, source_date_epoch.<behaviour>: epoch_case(
 # <behaviour> <SOURCE_DATE_EPOCH in the environment, or UNSET> <the newest
-# release's epoch> <the epoch it must use, or REFUSED>). It takes a whole
-# number of seconds from 0 to 4294967295, the last an .rpm can hold, written
-# as the number alone, and the caller's before the release's.
+# release's epoch> <the epoch it must use>); what it must refuse is in
+# refusals.cmake. It takes a whole number of seconds from 0 to 4294967295,
+# the last an .rpm can hold, written as the number alone, and the caller's
+# before the release's.
 #          behaviour                                 SOURCE_DATE_EPOCH      release's   used
 epoch_case(takes_0                                   0                      1709164800  0)
 epoch_case(takes_the_last_second_an_rpm_holds        4294967295             1709164800  4294967295)
-epoch_case(refuses_the_second_after_it               4294967296             1709164800  REFUSED)
-epoch_case(refuses_the_largest_of_ten_digits         9999999999             1709164800  REFUSED)
-epoch_case(refuses_eleven_digits                     10000000000            1709164800  REFUSED)
-epoch_case(refuses_twenty_one_digits                 100000000000000000000  1709164800  REFUSED)
-epoch_case(refuses_a_leading_zero                    01                     1709164800  REFUSED)
-epoch_case(refuses_a_sign                            -1                     1709164800  REFUSED)
-epoch_case(refuses_an_exponent                       1e3                    1709164800  REFUSED)
-epoch_case(refuses_an_empty_one                      ""                     1709164800  REFUSED)
 epoch_case(takes_the_release_date_when_unset         UNSET                  1709164800  1709164800)
-epoch_case(refuses_a_release_date_past_it            UNSET                  4294967296  REFUSED)
 
 # build_depends()'s cases, build_depends.<behaviour>: build_depends_case(
 # <behaviour> <the file's lines> <the presets asked for> <the packages it
-# gives>, or REFUSED and the reason. A package is for every preset its line
-# names, and for all builds with "all" and the release with "release".
+# gives>); what it must refuse is in refusals.cmake. A package is for every
+# preset its line names, and for all builds with "all" and the release with
+# "release".
 build_depends_case(takes_every_preset_of_a_line   "qemu-user arm64 armhf i386 s390x;rpm amd64 i386" "armhf" "qemu-user")
 build_depends_case(takes_all_and_release          "cmake all;git release;valgrind memcheck" "amd64" "cmake;git")
 build_depends_case(keeps_the_file_s_order         "rpm amd64;cmake all;lintian amd64" "amd64;windows" "rpm;cmake;lintian")
-build_depends_case(refuses_a_preset_there_is_not  "cmake all;rpm amd46" "amd64" ""
-  REFUSED "@FILE@: rpm is for \"amd46\", which is no preset\n")
-build_depends_case(refuses_a_line_of_no_preset    "cmake" "amd64" ""
-  REFUSED "@FILE@: \"cmake\" is not a Debian package and the presets that need it\n")
-argument_refused(build_depends_case.refuses_an_unknown_keyword [[build_depends_case(x "" "" "" REFUSE "")]]
-  "build_depends_case(x): \"REFUSE\" is not one of its keywords (REFUSED)\n")
-
-# changelog_case.cmake's own cases: each expects what the converter does not
-# do, and passes only when changelog_case.cmake fails it with that report.
-changelog_case(reports_a_wrong_rpm_changelog "${jane}" "${one}"
-  "pkg (1.0.0) unstable; urgency=medium\n\n  * first\n${jane_2024_02_29}"
-  RPM "* Thu Feb 29 2024 ${jane} - 1.0.0-1\n- second\n"
-  MISMATCH "got-rpm: expected:\n* Thu Feb 29 2024 ${jane} - 1.0.0-1\n- second\n\ngot:\n* Thu Feb 29 2024 ${jane} - 1.0.0-1\n- first\n")
-changelog_case(reports_wrong_facts "${jane}" "${one}"
-  "pkg (1.0.0) unstable; urgency=medium\n\n  * first\n${jane_2024_02_29}"
-  FACTS "set(release_version 1.0.0)\nset(release_date 2024-02-29)\nset(release_epoch 1709251200)\n"
-  MISMATCH "got-facts: expected:\nset(release_version 1.0.0)\nset(release_date 2024-02-29)\nset(release_epoch 1709251200)\n\ngot:\nset(release_version 1.0.0)\nset(release_date 2024-02-29)\nset(release_epoch 1709164800)\n")
-changelog_case(reports_a_wrong_refusal "${jane}" "${one}- two \n"
-  "CHANGELOG.md:3: a tab: indent with spaces"
-  MISMATCH "expected the converter to fail with\n  CHANGELOG.md:3: a tab: indent with spaces\ngot status 1, and on standard error:\nCHANGELOG.md:4: white space at the end of the line\n")
-
-# A word that a function does not take, a keyword misspelt or an argument
-# more than it takes, stops configuring, and the message names the word and
-# the call: dropped, it would leave a case testing something else.
-# argument_refused(<test> <call> <report>): configuring with <call> must stop,
-# saying <report>. Each function that a table here calls has a case, and so
-# does each that takes keywords.
-set(keywords "ARGS, ENVIRONMENT, LAUNCHER, MISMATCH, REDIRECT, STATUS, STDERR, UNREAD, WINDOWS_STDERR, WINDOWS_UNREAD")
-argument_refused(test_case.refuses_an_unknown_keyword [[test_case(modsucc x "5" "6" STAUTS 1)]]
-  "test_case(modsucc x): \"STAUTS\" is not one of its keywords (${keywords})\n")
-argument_refused(test_case.refuses_an_empty_argument_more [[test_case(modsucc x "5" "6" "")]]
-  "test_case(modsucc x): \"\" is not one of its keywords (${keywords})\n")
-argument_refused(changelog_case.refuses_an_unknown_keyword [[changelog_case(x "Jane" "" "" RMP "")]]
-  "changelog_case(x): \"RMP\" is not one of its keywords (FACTS, MISMATCH, RPM)\n")
-argument_refused(expect_failure_case.refuses_an_argument_more [[expect_failure_case(x OFF "one\n" "one\n" ON)]]
-  "expect_failure_case(x): \"ON\" is not one of its keywords (LIST, REFUSED)\n")
-argument_refused(epoch_case.refuses_an_argument_more [[epoch_case(x 0 0 0 0)]]
-  "epoch_case(x): \"0\" is one argument more than the 4 it takes\n")
-argument_refused(argument_refused.refuses_an_argument_more [[argument_refused(x "y" "z" w)]]
-  "argument_refused(x): \"w\" is one argument more than the 3 it takes\n")
-argument_refused(link_check_refuses.refuses_an_unknown_keyword
-  [[link_check_refuses(x program ON "reason" TEST_PROGRAM_DIRS dir)]]
-  "link_check_refuses(x): \"TEST_PROGRAM_DIRS\" is not one of its keywords (TEST_PROGRAM_DIR)\n")
-argument_refused(architecture.refuses_an_unknown_keyword [[architecture(amd64 OPTINAL)]]
-  "architecture(amd64): \"OPTINAL\" is not one of its keywords (OPTIONAL)\n")
-argument_refused(need.refuses_an_unknown_keyword [[need(sh dash "to run" SETING LINT)]]
-  "need(sh): \"SETING\" is not one of its keywords (SETTING)\n")

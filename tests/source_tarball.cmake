@@ -2,8 +2,9 @@
 #   cmake -DTARBALL=<file> -DTOP=<project>-<version> -DROOT=<the checkout>
 #         -DGIT=<git> -DUNPACKED=<a folder to unpack it into> -P source_tarball.cmake
 #
-# Under <top>/ it must hold each file `git ls-files -s` lists, 0644, or 0755
-# where git's mode is 100755, each the bytes of the blob git lists, and each
+# Under <top>/ it must hold each file of HEAD's tree (`git ls-tree -r HEAD`;
+# not the index, which may hold changes not committed), 0644, or 0755 where
+# git's mode is 100755, each the bytes of the blob git lists, and each
 # folder above one 0755; and COMMIT, 0644, the commit HEAD names and a line
 # end; and nothing else. Each entry missing, of another mode or bytes, or
 # more, is named.
@@ -34,13 +35,13 @@ if(NOT named STREQUAL head)
 endif()
 
 # What git tracks, as tar lists it: "<mode> <path>", with the folders.
-read(tracked "${GIT}" -c core.quotePath=true ls-files -s)
+read(tracked "${GIT}" -c core.quotePath=true ls-tree -r --full-tree HEAD)
 string(REGEX MATCHALL "[^\n]+" tracked "${tracked}")
 set(expected "drwxr-xr-x ${TOP}/" "-rw-r--r-- ${TOP}/COMMIT")
 set(paths "")
 foreach(line IN LISTS tracked)
-  if(NOT line MATCHES "^([0-7]+) ([0-9a-f]+) 0\t(.+)$")
-    stop("git ls-files -s wrote \"${line}\", not a file's mode, blob, stage 0 and path")
+  if(NOT line MATCHES "^([0-7]+) blob ([0-9a-f]+)\t(.+)$")
+    stop("git ls-tree wrote \"${line}\", not a file's mode, blob and path")
   endif()
   set(path "${CMAKE_MATCH_3}")
   if(CMAKE_MATCH_1 STREQUAL "100644")
