@@ -450,6 +450,10 @@ refuses(build_depends_case.refuses_an_unknown_keyword configure
 refuses(architecture.refuses_an_unknown_keyword configure
   "architecture(amd64): \"OPTINAL\" is not one of its keywords (OPTIONAL)\n"
   [[architecture(amd64 OPTINAL)]])
+# A script run without a setting it needs stops, naming itself and the
+# setting (script_needs, cmake/stop.cmake).
+refuses(script_needs.refuses_a_setting_not_given script "test_list.cmake needs -DLIST=\n"
+  tests/test_list.cmake -DTREE=${CMAKE_BINARY_DIR})
 refuses(need.refuses_an_unknown_keyword configure
   "need(sh): \"SETING\" is not one of its keywords (SETTING)\n"
   [[need(sh dash "to run" SETING LINT)]])
@@ -458,3 +462,55 @@ refuses(need.refuses_an_unknown_keyword configure
 # the missing URL tag: a warning, which it must refuse as an error.
 refuses(rpm.rpmlint_refuses_a_warning rpmlint "${PROJECT_NAME}.${arch_rpm}: E: no-url-tag\n"
   "addFilter(r\"no-url-tag$\")")
+
+# `cmake --install --strip` (the strip cases' tree, in a Linux build with
+# strip and readelf): a strip that fails stops the install, naming the file
+# and strip's reason; and, installed as links to the tree's programs, which
+# strip would follow, the programs keep .comment. The check itself refuses
+# the programs as built, which keep .comment, and a reader that lists
+# nothing.
+refuses(strip.stops_naming_the_file_and_the_reason strip_install
+  "could not strip @CASE@/stage/usr/local/bin/revdigits: --remove-section=.comment --remove-section=.note @CASE@/stage/usr/local/bin/revdigits: a strip that always fails\n"
+  FAILING_STRIP)
+refuses(strip.leaves_a_link_alone strip_install
+  "@CASE@/stage/usr/local/bin/revdigits keeps its .comment section\n" MODE SYMLINK)
+refuses(strip.check_refuses_a_program_not_stripped strip_check
+  "$<TARGET_FILE:revdigits> keeps its .comment section\n" ${CMAKE_READELF})
+refuses(strip.check_refuses_an_empty_listing strip_check
+  "true lists no .text section in $<TARGET_FILE:revdigits>\n" true)
+
+# cpack, in a tree that tests packages: an epoch no package can hold, past
+# 2106, and one too long for CMake's own arithmetic.
+refuses(packages.refuse_an_epoch_after_2106 cpack_epoch
+  "SOURCE_DATE_EPOCH is \"4294967296\" seconds since 1970-01-01 00:00 UTC: it must be a whole number from 0 to 4294967295"
+  4294967296)
+refuses(packages.refuse_an_epoch_of_21_digits cpack_epoch
+  "SOURCE_DATE_EPOCH is \"100000000000000000000\" seconds since 1970-01-01 00:00 UTC: it must be a whole number from 0 to 4294967295"
+  100000000000000000000)
+
+# The source tarball's check (source_tarball.cmake), in a git checkout: the
+# suite's tarball with one thing changed by a sh command.
+set(top ${PROJECT_NAME}-${PROJECT_VERSION})
+refuses(source.check_refuses_a_file_not_tracked source
+  "in the tarball, but not tracked: -rw-r--r-- ${top}/untracked\n" ": >untracked")
+refuses(source.check_refuses_a_tracked_file_left_out source
+  "tracked, but not in the tarball: -rw-r--r-- ${top}/LICENSE\n" "rm LICENSE")
+refuses(source.check_refuses_a_file_of_another_mode source
+  "in the tarball, but not tracked: -rwxr-xr-x ${top}/LICENSE\n" "chmod +x LICENSE")
+refuses(source.check_refuses_a_file_of_other_bytes source
+  "${top}/LICENSE in the tarball is not the blob git tracks (" "echo >>LICENSE")
+refuses(source.check_refuses_another_commit source
+  "@CASE@/doctored.tar.gz's COMMIT names \"0000000000000000000000000000000000000000\", not HEAD ("
+  "echo 0000000000000000000000000000000000000000 >COMMIT")
+
+# The install check (installed_files.cmake): a folder with a file more than
+# the README says, one without modsucc, and a manifest that leaves out a file.
+#        test                                     checker  report
+#          more            less         unlisted
+refuses(install.check_refuses_a_file_more         install  "installed where the README does not say: @CASE@/prefix/etc/revdigits\n"
+           etc/revdigits   ""           "")
+refuses(install.check_refuses_modsucc_missing     install  "the README says it is installed, but it is not: @CASE@/prefix/bin/modsucc\n"
+           ""              bin/modsucc  "")
+refuses(install.check_refuses_a_manifest_without_a_file install
+  "@CASE@/install_manifest.txt does not list @CASE@/prefix/share/doc/${PROJECT_NAME}/LICENSE: the README's removal would leave it\n"
+           ""              ""           share/doc/${PROJECT_NAME}/LICENSE)
