@@ -57,8 +57,8 @@
 # normalise.cmake, which cpack runs on what it stages and on each package it
 # makes, sets them; its header says how.
 #
-# Included by release.cmake, cpack-options.cmake.in, normalise.cmake and
-# tests/package_dates.cmake.
+# Included by release.cmake, source-tarball.cmake, cpack-options.cmake.in,
+# normalise.cmake, tests/package_dates.cmake and tests/source_date_epoch.cmake.
 include_guard(GLOBAL)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/stop.cmake)
 
@@ -99,8 +99,8 @@ endfunction()
 # .tar.gz whose bytes depend on the files alone: names sorted, owned by 0:0,
 # dated SOURCE_DATE_EPOCH, 0755 for folders and executable files and 0644 for
 # the rest, and gzip keeping no name or time. It needs GNU tar, for --sort.
-# Called by normalise.cmake (the .tar.gz packages) and release.cmake (the
-# source tarball).
+# Called by normalise.cmake (the .tar.gz packages) and source-tarball.cmake
+# (the source tarball).
 function(reproducible_tar_gz archive folder entry)
   execute_process(COMMAND tar --version OUTPUT_VARIABLE version RESULT_VARIABLE status)
   if(NOT status EQUAL 0 OR NOT version MATCHES "^tar \\(GNU tar\\)")
