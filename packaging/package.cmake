@@ -230,12 +230,10 @@ else()
   # The .rpm needs rpmbuild (Debian package rpm), which a Debian machine may
   # well not have, and RPM's name for the architecture: without either a
   # plain build still makes the other packages, but a release target, which
-  # makes every package, stops.
-  if(TEST_PACKAGES)
-    need(rpmbuild rpm "to make the .rpm" SETTING TEST_PACKAGES)
-  endif()
-  find_program(RPMBUILD rpmbuild DOC "rpmbuild, which CPack needs to make the .rpm")
-  if(RPMBUILD AND arch_rpm)
+  # makes every package, stops. The tests that make an .rpm of their own run
+  # the same rpmbuild_PROGRAM.
+  find_program(rpmbuild_PROGRAM rpmbuild DOC "rpmbuild, which CPack needs to make the .rpm")
+  if(rpmbuild_PROGRAM AND arch_rpm)
     list(APPEND CPACK_GENERATOR RPM)
     set(CPACK_RPM_PACKAGE_ARCHITECTURE ${arch_rpm})
     set(CPACK_RPM_FILE_NAME
@@ -244,7 +242,7 @@ else()
     set(package_file_rpm ${CPACK_RPM_FILE_NAME})
     set(package_programs_rpm usr/bin)
   else()
-    if(RPMBUILD)
+    if(rpmbuild_PROGRAM)
       set(no_rpm "RPM's name for ${DEBIAN_ARCH} is not in cmake/architectures.cmake")
     else()
       set(no_rpm "rpmbuild was not found (on Debian: apt-get install rpm, then configure again)")
