@@ -180,14 +180,15 @@ set(steps "")
 foreach(preset IN LISTS targets)
   if(TEST)
     string(APPEND steps "add_test(${preset} \"${CMAKE_COMMAND}\" --workflow --preset ${preset})\n")
+    set(names "${preset}")
   else()
     string(APPEND steps "add_test(${preset}.build \"${CMAKE_COMMAND}\" --build --preset ${preset})\n"
                         "add_test(${preset} \"${CMAKE_CPACK_COMMAND}\" --preset ${preset})\n"
-                        "set_tests_properties(${preset}.build PROPERTIES FIXTURES_SETUP ${preset}\n"
-                        "                     WORKING_DIRECTORY \"${root}\")\n"
+                        "set_tests_properties(${preset}.build PROPERTIES FIXTURES_SETUP ${preset})\n"
                         "set_tests_properties(${preset} PROPERTIES FIXTURES_REQUIRED ${preset})\n")
+    set(names "${preset}.build ${preset}")
   endif()
-  string(APPEND steps "set_tests_properties(${preset} PROPERTIES WORKING_DIRECTORY \"${root}\")\n")
+  string(APPEND steps "set_tests_properties(${names} PROPERTIES WORKING_DIRECTORY \"${root}\")\n")
 endforeach()
 file(WRITE "${jobs}/CTestTestfile.cmake" "${steps}")
 list(LENGTH targets side_by_side)
