@@ -19,8 +19,7 @@ foreach(run 1 2)
   execute_process(COMMAND "${CPACK}" --config "${CONFIG}" -B "${INTO}/${run}" RESULT_VARIABLE status
                   OUTPUT_VARIABLE output ERROR_VARIABLE output)
   if(NOT status EQUAL 0)
-    message("${output}")
-    stop("cpack failed (${status}), packing into ${INTO}/${run}")
+    stop("${output}" "\n" "cpack failed (${status}), packing into ${INTO}/${run}")
   endif()
 endforeach()
 
