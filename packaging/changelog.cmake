@@ -7,7 +7,8 @@
 #
 # FACTS gets the newest release as CMake code: release_version, release_date
 # (yyyy-mm-dd) and release_epoch (that date at 00:00 UTC, in seconds since
-# 1970). DEBIAN gets the whole file in Debian's changelog format, RPM the
+# 1970); and every release's, newest first, as the lists release_versions
+# and release_dates. DEBIAN gets the whole file in Debian's changelog format, RPM the
 # entries of an .rpm's %changelog, each item as "- " with its lines below
 # it indented two spaces.
 #
@@ -90,6 +91,8 @@ set(debian "")
 set(rpm "")
 set(trailer "")
 set(version "")
+set(versions "")
+set(dates "")
 set(last "") # what the previous line was: heading, group, item, nested or blank
 while(NOT text STREQUAL "")
   math(EXPR n "${n} + 1")
@@ -141,6 +144,8 @@ while(NOT text STREQUAL "")
       set(release_epoch ${epoch})
     endif()
     set(version ${this_version})
+    list(APPEND versions ${version})
+    list(APPEND dates ${date})
 
     string(APPEND debian "${trailer}")
     if(NOT rpm STREQUAL "")
@@ -202,7 +207,9 @@ string(REGEX REPLACE "\n\n$" "\n" debian "${debian}")
 if(FACTS)
   file(WRITE "${FACTS}" "set(release_version ${release_version})\n"
                         "set(release_date ${release_date})\n"
-                        "set(release_epoch ${release_epoch})\n")
+                        "set(release_epoch ${release_epoch})\n"
+                        "set(release_versions ${versions})\n"
+                        "set(release_dates ${dates})\n")
 endif()
 if(DEBIAN)
   file(WRITE "${DEBIAN}" "${debian}")

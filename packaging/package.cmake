@@ -102,11 +102,11 @@ else()
       "${PROJECT_NAME}: statically-linked-binary [usr/bin/modsucc]\n"
       "${PROJECT_NAME}: statically-linked-binary [usr/bin/revdigits]\n")
   endif()
-  if(NOT PACKAGE_MAINTAINER MATCHES "<.+@.+>")
+  if(NOT package_maintainer MATCHES "<.+@.+>")
     string(APPEND overrides
-      "# The default maintainer has no address: the project has none to give. A\n"
-      "# packager sets theirs with -DPACKAGE_MAINTAINER=\"Name <address>\", and this\n"
-      "# line goes.\n"
+      "# The maintainer has no address until the releaser names themselves in\n"
+      "# packaging/maintainer, \"Name <address>\" (or a packager with\n"
+      "# -DPACKAGE_MAINTAINER); then this line goes.\n"
       "${PROJECT_NAME}: malformed-contact Maintainer *\n")
   endif()
   if(overrides)
@@ -124,7 +124,7 @@ one integer from standard input and writes the remainder of its successor
 divided by seven, in 32-bit arithmetic. Neither writes a line end or reads
 its command line; each reports a failed write, and modsucc a failed
 read, on standard error and exits with status 1.")
-set(CPACK_PACKAGE_CONTACT "${PACKAGE_MAINTAINER}")
+set(CPACK_PACKAGE_CONTACT "${package_maintainer}")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/normalise.cmake)
@@ -251,7 +251,9 @@ else()
       stop("${no_rpm}, and a release target makes the .rpm with the other packages: "
            "configure without TEST_PACKAGES to make the others alone")
     endif()
-    message(STATUS "${no_rpm}: no .rpm is made")
+    # Said where packages are made (cpack-options.cmake.in), not to a build
+    # that asks for none.
+    set(package_no_rpm "${no_rpm}: no .rpm is made")
   endif()
 
   # The .rpm: named as RPM names it, with the .deb's description and
@@ -264,7 +266,7 @@ else()
   # Debian 12's rpm's own, written here so that no macro file changes them.
   set(CPACK_RPM_PACKAGE_LICENSE MIT)
   set(CPACK_RPM_PACKAGE_GROUP Applications/Productivity)
-  set(CPACK_RPM_PACKAGE_VENDOR "${PACKAGE_MAINTAINER}")
+  set(CPACK_RPM_PACKAGE_VENDOR "${package_maintainer}")
   set(CPACK_PACKAGE_RELOCATABLE OFF)
   set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
   set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/share/man /usr/share/man/man1)
@@ -273,7 +275,7 @@ else()
   # checks its flag.
   set(rpm_license /usr/${CMAKE_INSTALL_DOCDIR}/LICENSE)
   set(CPACK_RPM_USER_FILELIST "%license ${rpm_license}")
-  set(CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${PACKAGE_MAINTAINER}
+  set(CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${package_maintainer}
 %define _buildhost reproducible
 %define use_source_date_epoch_as_buildtime 1
 %define clamp_mtime_to_source_date_epoch 1

@@ -39,6 +39,48 @@ foreach(path IN ITEMS "${root}" "${real_root}")
        "or clone it, to a path without it; nothing was built.")
 endforeach()
 
+# Every Debian package the release and its targets need is installed
+# (packaging/build-depends, through its one reader), or the release stops
+# here, naming all that are missing in one apt-get line.
+include(${CMAKE_CURRENT_LIST_DIR}/build-depends.cmake)
+release_presets(targets)
+build_depends(depends ${CMAKE_CURRENT_LIST_DIR}/build-depends ${targets})
+not_installed(missing ${depends})
+if(missing)
+  list(JOIN missing " " missing)
+  stop("A release needs these Debian packages, which are not installed: install them, as root, with\n"
+       "  apt-get install -y --no-install-recommends ${missing}\n"
+       "nothing was built")
+endif()
+
+# The version and the date of the newest release, as the builds read them
+# from CHANGELOG.md (packaging/changelog.cmake). A release dated after today,
+# in UTC, stops here: its packages' changelogs would be dated in the future,
+# which rpmlint refuses. A rebuild of an earlier release is dated in the past.
+# build-dist/ is where the release is put together, later, made anew.
+set(facts "${root}/build-dist/changelog-facts.cmake")
+run("reading CHANGELOG.md" "${CMAKE_COMMAND}" -DCHANGELOG=${root}/CHANGELOG.md -DFACTS=${facts}
+    -P ${CMAKE_CURRENT_LIST_DIR}/changelog.cmake)
+include("${facts}")
+set(version ${release_version})
+# string(TIMESTAMP) gives SOURCE_DATE_EPOCH's date where it is set: today's
+# is asked for without it.
+set(caller_epoch "$ENV{SOURCE_DATE_EPOCH}")
+set(had_epoch OFF)
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(had_epoch ON)
+endif()
+unset(ENV{SOURCE_DATE_EPOCH})
+string(TIMESTAMP today "%Y-%m-%d" UTC)
+if(had_epoch)
+  set(ENV{SOURCE_DATE_EPOCH} "${caller_epoch}")
+endif()
+if(release_date STRGREATER today)
+  stop("CHANGELOG.md dates ${version} ${release_date}, after today (${today}, in UTC): "
+       "a release is dated the day it is made, or before" "\n"
+       "nothing was built")
+endif()
+
 # The releaser's key and keyring, read before the environment is made
 # (repository.cmake).
 include(${CMAKE_CURRENT_LIST_DIR}/repository.cmake)
@@ -97,15 +139,8 @@ endif()
 # A key named that cannot sign stops the release here.
 signing_check("${root}/build-dist/signing-check")
 
-# The version and the date of the newest release, as the builds read them
-# from CHANGELOG.md (packaging/changelog.cmake). In a checkout, a tag of the
-# version must name the commit the release is made from.
-# build-dist/ is where the release is put together, later, made anew.
-set(facts "${root}/build-dist/changelog-facts.cmake")
-run("reading CHANGELOG.md" "${CMAKE_COMMAND}" -DCHANGELOG=${root}/CHANGELOG.md -DFACTS=${facts}
-    -P ${CMAKE_CURRENT_LIST_DIR}/changelog.cmake)
-include("${facts}")
-set(version ${release_version})
+# In a checkout, a tag of the version must name the commit the release is
+# made from.
 if(from_git)
   execute_process(COMMAND "${GIT}" rev-parse --quiet --verify refs/tags/v${version}^{commit}
                   WORKING_DIRECTORY "${root}" OUTPUT_VARIABLE tagged OUTPUT_STRIP_TRAILING_WHITESPACE
@@ -122,15 +157,9 @@ endif()
 # of the presets' base), so that a missing tool, or a host that cannot build a
 # target (the amd64 preset needs an amd64 host), stops the release before
 # anything is built.
-file(READ "${root}/CMakePresets.json" presets)
-string(JSON count LENGTH "${presets}" packagePresets)
 file(REMOVE_RECURSE "${home}")
 file(MAKE_DIRECTORY "${home}")
-math(EXPR last "${count} - 1")
-set(targets "")
-foreach(i RANGE ${last})
-  string(JSON preset GET "${presets}" packagePresets ${i} name)
-  list(APPEND targets ${preset})
+foreach(preset IN LISTS targets)
   file(REMOVE_RECURSE "${root}/build-${preset}")
   run("configuring ${preset}" "${CMAKE_COMMAND}" --preset ${preset})
 endforeach()
@@ -228,8 +257,6 @@ repository_sign("${assembly}" ${project} ${epoch} "${root}/build-signing")
 # would give only the host's; and Git-Commit, the commit. A record of four
 # architectures and a Windows .zip has no one <arch> for Debian's
 # <source>_<version>_<arch> name: it is <source>_<version>.
-include(${CMAKE_CURRENT_LIST_DIR}/build-depends.cmake)
-build_depends(depends ${CMAKE_CURRENT_LIST_DIR}/build-depends ${targets})
 list(JOIN depends ", " depends)
 set(record "${root}/build-record")
 file(REMOVE_RECURSE "${record}")
@@ -293,7 +320,13 @@ file(RENAME "${assembly}" "${dist}")
 
 set(files ${shipped} ${project}_${version}.buildinfo)
 list(JOIN files "\n  " files)
+# The last lines: what the release holds, how it is signed, and, made from a
+# checkout whose version is not tagged yet, the tag that names it once it is
+# published. A release made again from its tag or its source tarball is a
+# rebuild, which tags nothing.
 message("Release ${version} of ${commit}, dated SOURCE_DATE_EPOCH=${epoch}, in ${dist}:\n"
-        "  ${files}\n  SHA256SUMS\n"
-        "Once it is published, tag it: git tag -a v${version} -m \"${project} ${version}\" ${commit}")
+        "  ${files}\n  SHA256SUMS")
 signing_summary()
+if(from_git AND NOT tagged STREQUAL commit)
+  message("Once it is published, tag it: git tag -a v${version} -m \"${project} ${version}\" ${commit}")
+endif()

@@ -77,7 +77,8 @@ function(signing_check scratch)
   string(LENGTH "${key}" length)
   if(NOT key MATCHES "^[0-9A-F]+$" OR NOT length MATCHES "^(40|64)$")
     signing_refuse("RELEASE_SIGNING_KEY is \"${signing_key}\", not a key's fingerprint "
-                   "(gpg --list-secret-keys --with-colons gives it, on the fpr line)")
+                   "(field 10 of the fpr line right after the sec line of gpg --list-secret-keys --with-colons: the "
+                   "primary key's, not a subkey's; HACKING.md's \"The releaser's key\" gives the command)")
   endif()
   if(NOT GPG OR NOT GPGV)
     signing_refuse("RELEASE_SIGNING_KEY names a key, but gpg or gpgv was not found "
@@ -172,7 +173,11 @@ function(repository_sign folder project epoch scratch)
     string(TOUPPER "${signing_key}" key)
     # rpm reads no macros from the builder's home (signing_run gives it an
     # empty one); these say which gpg, keyring and key sign.
-    signing_run("signing the .rpm files" "${RPMSIGN}" --define "__gpg ${GPG}" --define "_gpg_path ${signing_keyring}"
+    # rpmsign warns on every .rpm when it cannot set GPG_TTY to its standard
+    # input's terminal, which a release run by a script has not: it is set,
+    # empty, and gpg-agent asks for a passphrase, if it must, where the
+    # trial signature did (signing_check).
+    signing_run("signing the .rpm files" "${CMAKE_COMMAND}" -E env GPG_TTY= "${RPMSIGN}" --define "__gpg ${GPG}" --define "_gpg_path ${signing_keyring}"
                 --define "_gpg_name ${key}" --addsign ${rpms})
   endif()
   repository_metadata("${folder}" ${epoch})

@@ -127,7 +127,7 @@ changelog_case(signs_each_release_on_its_date "${jane}"
   "## 2.0.0 (2024-02-29)\n\n- two\n\n## 1.10.0 (2000-02-29)\n\n- one\n"
   "pkg (2.0.0) unstable; urgency=medium\n\n  * two\n${jane_2024_02_29}\npkg (1.10.0) unstable; urgency=medium\n\n  * one\n\n -- ${jane}  Tue, 29 Feb 2000 00:00:00 +0000\n"
   RPM "* Thu Feb 29 2024 ${jane} - 2.0.0-1\n- two\n\n* Tue Feb 29 2000 ${jane} - 1.10.0-1\n- one\n"
-  FACTS "set(release_version 2.0.0)\nset(release_date 2024-02-29)\nset(release_epoch 1709164800)\n")
+  FACTS "set(release_version 2.0.0)\nset(release_date 2024-02-29)\nset(release_epoch 1709164800)\nset(release_versions 2.0.0;1.10.0)\nset(release_dates 2024-02-29;2000-02-29)\n")
 changelog_case(compares_versions_number_by_number "${jane}"
   "## 1.10.0 (2024-02-29)\n\n- ten\n\n## 1.9.0 (2024-01-01)\n\n- nine\n"
   "pkg (1.10.0) unstable; urgency=medium\n\n  * ten\n${jane_2024_02_29}\npkg (1.9.0) unstable; urgency=medium\n\n  * nine\n\n -- ${jane}  Mon, 01 Jan 2024 00:00:00 +0000\n")
