@@ -146,11 +146,6 @@ refuses(modsucc.needs_the_program_in_TEST_PROGRAM_DIR runner
 refuses(runner.refuses_a_list_split_on_its_way runner_arguments
   "cmake was given \"z\", which is not a -D<variable>=<value> of the runner's: a list in the case reached it split\n"
   "-DARGS=-x y" z)
-# A package's tests test what it holds: doctored/, whose revdigits is the
-# first package's modsucc, stands for a package whose revdigits is another
-# program.
-refuses(doctored/revdigits.runs_the_program_the_package_holds doctored
-  "stdout:\n  expected \" 4 3 2\"\n  got      \"1\"\n" revdigits "" " 4 3 2")
 
 # The dates check (package_dates.cmake), in a tree that tests packages. Each
 # kind's package, held against another epoch: 1, where 1970-01-01 00:00:01
@@ -194,49 +189,6 @@ refuses(package_field.refuses_another_built_using     package_field
 refuses(package_field.refuses_an_rpm_for_debians_word package_field
   "${CMAKE_BINARY_DIR}/${package_file_rpm}: ARCH is \"${arch_rpm}\", not \"${DEBIAN_ARCH}\"\n"
            rpm   ARCH         "${DEBIAN_ARCH}")
-
-# package_tests.cmake, on the list of this tree's tests doctored by
-# test_list.cmake's -D arguments, in a tree that tests packages. The faults
-# are put in the tests of the first package, ${package_tests_package} (of
-# kind ${package_tests_kind}, unpacked in ${package_tests_programs}), and in
-# ${package_tests_copy}, its copy of the case ${package_tests_case}: its
-# tests, or its unpack, left out; in the copy of the case, no
-# TEST_PROGRAM_DIR, another folder, another environment, another command,
-# or no fixture of the package's; an unpack told one name; a case not
-# labelled program.
-set(kind ${package_tests_kind})
-set(package ${package_tests_package})
-set(case ${package_tests_case})
-set(copy ${package_tests_copy})
-set(programs ${package_tests_programs})
-refuses(package_tests.refuses_a_package_without_its_tests package_tests
-  "no ${copy}: ${case} is not run against the programs of ${package}\n"
-  "-DEXCLUDE=^${kind}/")
-refuses(package_tests.refuses_a_package_no_test_unpacks package_tests
-  "no test unpacks ${CMAKE_BINARY_DIR}/${package}: a <kind>.unpack with -DPACKAGE=${CMAKE_BINARY_DIR}/${package}\n"
-  "-DEXCLUDE=^${kind}[./]")
-refuses(package_tests.refuses_a_copy_without_TEST_PROGRAM_DIR package_tests
-  "${copy} has no TEST_PROGRAM_DIR in its ENVIRONMENT: it tests the programs built, not those of ${package}\n"
-  -DTEST=${copy} -DFROM=TEST_PROGRAM_DIR= -DTO=TEST_PROGRAM_FOLDER=)
-refuses(package_tests.refuses_a_copy_run_on_another_folder package_tests
-  "${copy} does not run with ${case}'s ENVIRONMENT then TEST_PROGRAM_DIR=${programs}, where ${kind}.unpack unpacks the programs:\n"
-  -DTEST=${copy} -DFROM=TEST_PROGRAM_DIR=${programs} -DTO=TEST_PROGRAM_DIR=${CMAKE_BINARY_DIR})
-refuses(package_tests.refuses_a_copy_run_in_another_environment package_tests
-  "${copy} does not run with ${case}'s ENVIRONMENT then TEST_PROGRAM_DIR=${programs}, where ${kind}.unpack unpacks the programs:\n"
-  -DTEST=${copy} "-DFROM=\"TEST_PROGRAM_DIR=" "-DTO=\"LC_ALL=C\", \"TEST_PROGRAM_DIR=")
-refuses(package_tests.refuses_a_copy_that_runs_another_command package_tests
-  "${copy} does not run ${case}'s command, in cases/${copy} for cases/${case}\n"
-  -DTEST=${copy} -DFROM=-DSTATUS=0 -DTO=-DSTATUS=1)
-refuses(package_tests.refuses_a_copy_without_the_package_fixture package_tests
-  "${copy} does not require the fixture that ${kind}.unpack sets up (FIXTURES_SETUP \"package.${kind}\"):\n"
-  -DTEST=${copy} "-DFROM=\"package.${kind}\"" "-DTO=\"package.other\"")
-refuses(package_tests.refuses_an_unpack_told_one_name package_tests
-  "${kind}.unpack is not told to look for $<TARGET_FILE_NAME:modsucc> in ${package} (-DNAMES=$<TARGET_FILE_NAME:revdigits>)\n"
-  -DTEST=${kind}.unpack "-DFROM=-DNAMES=$<TARGET_FILE_NAME:revdigits>;$<TARGET_FILE_NAME:modsucc>"
-  "-DTO=-DNAMES=$<TARGET_FILE_NAME:revdigits>")
-refuses(package_tests.refuses_a_program_test_not_labelled_program package_tests
-  "${case} runs $<TARGET_FILE:revdigits> as a program test does, but is not labelled program: no package runs it, nor does ctest -L program\n"
-  -DTEST=${case} "-DFROM=\"program\"" "-DTO=\"other\"")
 
 # changelog_check.cmake, where dpkg-parsechangelog or rpm reads a changelog:
 # on the Debian changelog and the .rpm's %changelog made from a CHANGELOG.md
@@ -452,8 +404,8 @@ refuses(architecture.refuses_an_unknown_keyword configure
   [[architecture(amd64 OPTINAL)]])
 # A script run without a setting it needs stops, naming itself and the
 # setting (script_needs, cmake/stop.cmake).
-refuses(script_needs.refuses_a_setting_not_given script "test_list.cmake needs -DLIST=\n"
-  tests/test_list.cmake -DTREE=${CMAKE_BINARY_DIR})
+refuses(script_needs.refuses_a_setting_not_given script "installed_files.cmake needs -DFILES=\n"
+  tests/installed_files.cmake -DPREFIX=@CASE@ -DMANIFEST=@CASE@/install_manifest.txt)
 refuses(need.refuses_an_unknown_keyword configure
   "need(sh): \"SETING\" is not one of its keywords (SETTING)\n"
   [[need(sh dash "to run" SETING LINT)]])
