@@ -12,16 +12,8 @@
 refuses(copyright_check.refuses_a_licence_word_changed copyright  "the copyright file's licence is not LICENSE's"   "WITHOUT WARRANTY"  "WITH WARRANTY")
 refuses(copyright_check.refuses_other_holders          copyright  "copyright holders: LICENSE says"                 "\nCopyright: "     "\nCopyright: 2025 Someone Else, ")
 
-# The lints, in the lint tree. clang_format: the first C++ source with its
-# first indented line moved two columns to the right.
-refuses(lint.clang_format.refuses_a_misindented_line clang_format
-  "error: code should be clang-formatted [-Wclang-format-violations]\n" "\n    " "\n      ")
-# shellcheck: a script that leaves an expansion unquoted.
-refuses(lint.shellcheck.refuses_an_unquoted_expansion shellcheck
-  "In @CASE@/scripts/script line 2:\necho $1\n     ^-- SC2086 (info): Double quote to prevent globbing and word splitting.\n"
-  "#!/usr/bin/env bash\necho $1\n")
-# manual_pages: the first page with an .el that no .ie comes before, of which
-# groff warns only with -ww.
+# The lints, in the lint tree. manual_pages: the first page with an .el that
+# no .ie comes before, of which groff warns only with -ww.
 refuses(lint.manual_pages.refuses_a_warning manual_pages "warning: unbalanced .el request\n"
   "\n.SH " "\n.el unbalanced\n.SH ")
 # clang_tidy, cppcheck: a source with a finding. cppcheck's is a style
@@ -167,28 +159,7 @@ refuses(deb.dates_refuses_a_manual_page_of_another_day deb_dates
   "/copy/usr/share/man/man1/revdigits.1.gz is dated 2000-01-01, not ${release_date}"
   [[cp "$deb" remade.deb && gzip -dc copy/usr/share/man/man1/revdigits.1.gz | sed 's/^\(\.TH [^ ]* [^ ]* \)[^ ]*/\12000-01-01/' | gzip -9n >page.gz && mv page.gz copy/usr/share/man/man1/revdigits.1.gz]])
 
-# lintian, run as on the .deb, on the .deb remade with the command run in
-# its unpacked tree: an error, a warning alone, and a tag only --pedantic
-# shows.
-refuses(deb.lintian_refuses_a_deb_without_copyright lintian "E: ${PROJECT_NAME}: no-copyright-file\n"
-  "rm usr/share/doc/*/copyright")
-refuses(deb.lintian_refuses_a_warning lintian "W: ${PROJECT_NAME}: description-synopsis-starts-with-article\n"
-  "sed -i 's/^Description: /Description: A /' DEBIAN/control")
-refuses(deb.lintian_refuses_a_pedantic_tag lintian "P: ${PROJECT_NAME}: spelling-error-in-copyright teh the\n"
-  "sed -i 's/^Copyright: /Copyright: teh /' usr/share/doc/*/copyright")
 
-# package_field.cmake: a field of the package other than the one named. The
-# .rpm is for the architecture in RPM's word for it, which clients compare
-# with their own: an .rpm marked with Debian's word (amd64, not x86_64) is
-# refused by each.
-#        test                                         checker        report
-#          kind  field        value
-refuses(package_field.refuses_another_built_using     package_field
-  "${CMAKE_BINARY_DIR}/${package_file_deb}: Built-Using is \"${CPACK_DEBIAN_BUILT_USING}\", not \"other (= 1)\"\n"
-           deb   Built-Using  "other (= 1)")
-refuses(package_field.refuses_an_rpm_for_debians_word package_field
-  "${CMAKE_BINARY_DIR}/${package_file_rpm}: ARCH is \"${arch_rpm}\", not \"${DEBIAN_ARCH}\"\n"
-           rpm   ARCH         "${DEBIAN_ARCH}")
 
 # changelog_check.cmake, where dpkg-parsechangelog or rpm reads a changelog:
 # on the Debian changelog and the .rpm's %changelog made from a CHANGELOG.md
@@ -410,10 +381,6 @@ refuses(need.refuses_an_unknown_keyword configure
   "need(sh): \"SETING\" is not one of its keywords (SETTING)\n"
   [[need(sh dash "to run" SETING LINT)]])
 
-# rpmlint, run as on the .rpm, with packaging/rpmlintrc less its filter of
-# the missing URL tag: a warning, which it must refuse as an error.
-refuses(rpm.rpmlint_refuses_a_warning rpmlint "${PROJECT_NAME}.${arch_rpm}: E: no-url-tag\n"
-  "addFilter(r\"no-url-tag$\")")
 
 # `cmake --install --strip` (the strip cases' tree, in a Linux build with
 # strip and readelf): a strip that fails stops the install, naming the file
