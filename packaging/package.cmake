@@ -109,6 +109,19 @@ else()
       "# -DPACKAGE_MAINTAINER); then this line goes.\n"
       "${PROJECT_NAME}: malformed-contact Maintainer *\n")
   endif()
+  # CHANGELOG.md dates each release by its day alone, so a release made on
+  # the day of the one before it bears that one's date.
+  list(LENGTH release_dates releases)
+  if(releases GREATER 1)
+    list(GET release_dates 0 newest)
+    list(GET release_dates 1 before)
+    if(newest STREQUAL before)
+      string(APPEND overrides
+        "# This release was made on the day of the one before it, and CHANGELOG.md\n"
+        "# dates a release by its day alone.\n"
+        "${PROJECT_NAME}: latest-changelog-entry-without-new-date\n")
+    endif()
+  endif()
   if(overrides)
     file(WRITE ${CMAKE_BINARY_DIR}/lintian-overrides "${overrides}")
     install(FILES ${CMAKE_BINARY_DIR}/lintian-overrides
