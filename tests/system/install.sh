@@ -2,15 +2,16 @@
 # The install from a build and its removal, as the README and HACKING.md's
 # "Installing from a build" write them, each sh block run by sh in the
 # release's source tarball, unpacked and built by the README's block. First
-# the README's own: `cmake --install build`, then its removal right after:
-# none of the files the install listed is left. Then HACKING's two blocks:
-# the install into /usr/local, then into a DIR made first, with P=DIR in
-# place of P=/usr/local, as HACKING says; then /usr/local's removed, then
-# DIR's, and DIR removed. After each install every file its manifest lists
-# is there, under its P (the suite's install.puts_every_file_where_the_readme_says
-# checks that list against the README's); after /usr/local's removal DIR's
-# files are still there; at the end /usr/local and the folder that held DIR
-# hold what they held before, each file and folder by name.
+# HACKING's two blocks: the install into /usr/local, then into a DIR made
+# first, with P=DIR in place of P=/usr/local, as HACKING says; then
+# /usr/local's removed, then DIR's, and DIR removed. After each install
+# every file its manifest lists is there, under its P (the suite's
+# install.puts_every_file_where_the_readme_says checks that list against the
+# README's); after /usr/local's removal DIR's files are still there, and
+# /usr/local holds what it held before, each file and folder by name; at the
+# end so does the folder that held DIR. Then the README's own:
+# `cmake --install build`, and its removal right after: none of the files
+# the install listed is left.
 #
 #   tests/system/install.sh <release folder>
 #
@@ -60,18 +61,11 @@ as_hacking() {
     (cd "$unpacked" && sh -c "${1/#P=\/usr\/local /P=$2 }")
 }
 
-(cd "$unpacked" && quiet sh -c "$(sh_block README.md 'build/revdigits')")
-local_before=$(tree_of /usr/local)
-(cd "$unpacked" && quiet cmake --install build)
-all_there /usr/local
-(cd "$unpacked" && sh -c "$(sh_block README.md 'install_manifest.txt')")
-while IFS= read -r file; do
-    [[ ! -e $file ]] || { echo "the README's removal left $file" >&2; exit 1; }
-done <"$manifest"
-echo "the README's removal: none of the $(wc -l <"$manifest") files it installed is left (the folders it made stay, as it says)"
-
+build_block=$(sh_block "$unpacked/README.md" 'build/revdigits')
+removal_block=$(sh_block "$unpacked/README.md" 'install_manifest.txt')
 install_block=$(sh_block "$unpacked/HACKING.md" 'cmake --install build --prefix')
 remove_block=$(sh_block "$unpacked/HACKING.md" 'sort -r')
+(cd "$unpacked" && quiet sh -c "$build_block")
 holder=$scratch/prefix
 mkdir "$holder"
 dir=$holder/DIR
@@ -92,3 +86,12 @@ quiet as_hacking "$remove_block" "$dir"
 rmdir "$dir"
 as_before "$holder_before" "$holder"
 echo "HACKING's installs into /usr/local and $dir, each removed, left nothing of either"
+
+(cd "$unpacked" && quiet cmake --install build)
+all_there /usr/local
+(cd "$unpacked" && sh -c "$removal_block")
+while IFS= read -r file; do
+    [[ ! -e $file ]] || { echo "the README's removal left $file" >&2; exit 1; }
+done <"$manifest"
+echo "the README's removal: none of the $(grep -c "" "$manifest") files it installed is left (the folders it made stay, as it says)"
+

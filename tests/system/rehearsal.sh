@@ -81,6 +81,6 @@ echo "release $next, of $(in_clone git rev-parse HEAD): every test of every targ
 next_heading "$after"
 release -DTEST=OFF >"$scratch/after.log" 2>&1 || { tail -40 "$scratch/after.log" >&2; exit 1; }
 tag_as_told after.log
-echo "release $after, of $(in_clone git rev-parse HEAD), where CHANGELOG.md held $version and $next; tagged v$after"
+echo "release $after, of $(in_clone git rev-parse HEAD), where CHANGELOG.md held $((${#versions[@]} + 1)) releases; tagged v$after"
 
 "$checkout/tests/system/clients.sh" "$dist" "$rehearsal/dist/$next" "$rehearsal/dist/$after"
