@@ -49,9 +49,11 @@ nothing_built() {
     built=$(find "$rehearsal" -maxdepth 1 \( -name 'build-*' ! -name build-dist -o -name dist \))
     [[ -z $built ]] || { echo "$1, refused, built: $built" >&2; exit 1; }
 }
-# tag_as_told <log>: the tag the release's last line gives, made.
+# tag_as_told <log> <version>: the release's SHA256SUMS holds, and the tag its
+# last line gives is made.
 tag_as_told() {
     local last
+    (cd "$rehearsal/dist/$2" && sha256sum --strict --quiet -c SHA256SUMS)
     last=$(tail -n 1 "$scratch/$1")
     [[ $last == "Once it is published, tag it: git tag -a v"* ]] ||
         { echo "the release does not end with the tag to make, but: $last" >&2; exit 1; }
@@ -75,12 +77,12 @@ release >"$scratch/next.log" 2>&1 || { tail -40 "$scratch/next.log" >&2; exit 1;
 # every target, its packages' among them, ran.
 grep -E '^ *[0-9]+/[0-9]+ Test +#[0-9]+: ' "$scratch/next.log"
 all_ran "$rehearsal"/build-*/junit.xml "$rehearsal"/build-*/junit-packages.xml
-tag_as_told next.log
+tag_as_told next.log "$next"
 echo "release $next, of $(in_clone git rev-parse HEAD): every test of every target ran; tagged v$next"
 
 next_heading "$after"
 release -DTEST=OFF >"$scratch/after.log" 2>&1 || { tail -40 "$scratch/after.log" >&2; exit 1; }
-tag_as_told after.log
+tag_as_told after.log "$after"
 echo "release $after, of $(in_clone git rev-parse HEAD), where CHANGELOG.md held $((${#versions[@]} + 1)) releases; tagged v$after"
 
 "$checkout/tests/system/clients.sh" "$dist" "$rehearsal/dist/$next" "$rehearsal/dist/$after"
