@@ -17,13 +17,13 @@ for rpm in "${rpms[@]}"; do
     root=$scratch/${rpm##*/}
     mkdir "$root"
     rpm --root "$root" --initdb
-    rpm --root "$root" -i --ignorearch "$rpm"
+    quiet rpm --root "$root" -i --ignorearch "$rpm"
     listed=()
-    list_of listed rpm -qlp "$rpm"
+    list_of listed rpm -qlp --nosignature "$rpm"
     for file in "${listed[@]}"; do
         [[ -e $root$file ]] || { echo "$rpm: $file was not installed in $root" >&2; exit 1; }
     done
-    rpm --root "$root" -e "$project"
+    quiet rpm --root "$root" -e "$project"
     for file in "${listed[@]}"; do
         [[ ! -e $root$file ]] || { echo "$rpm: rpm -e left $root$file" >&2; exit 1; }
     done
