@@ -51,7 +51,7 @@
 # A .zip's DOS dates begin in 1980 and count in steps of two seconds: for an
 # earlier epoch strip-nondeterminism dates its entries 1980-01-01 12:01:00
 # UTC, the first time it trusts, and an odd epoch is a second earlier in
-# their DOS fields (their Unix time fields are exact).
+# their DOS fields (their Unix time fields are exact): dos_time(), below.
 #
 # Order, owner and mode: CPack 3.25 leaves them to the machine, and
 # normalise.cmake, which cpack runs on what it stages and on each package it
@@ -82,6 +82,21 @@ function(use_source_date_epoch default)
          "hold; nothing was packed")
   endif()
   set(ENV{SOURCE_DATE_EPOCH} ${epoch})
+endfunction()
+
+# dos_time(<out> <epoch>): the DOS date and time, as zipinfo -T writes them
+# (yyyymmdd.hhmmss, UTC), of a .zip entry dated <epoch> (above).
+function(dos_time out epoch)
+  if(epoch LESS 315532800)
+    set(${out} 19800101.120100 PARENT_SCOPE)
+    return()
+  endif()
+  set(caller "$ENV{SOURCE_DATE_EPOCH}")
+  math(EXPR even "${epoch} / 2 * 2")
+  set(ENV{SOURCE_DATE_EPOCH} ${even})
+  string(TIMESTAMP dos "%Y%m%d.%H%M%S" UTC)
+  set(ENV{SOURCE_DATE_EPOCH} "${caller}")
+  set(${out} ${dos} PARENT_SCOPE)
 endfunction()
 
 # date_tree(<folder>): <folder> and everything in it, links themselves
