@@ -46,7 +46,7 @@ rpm_of() { echo "$1/$project-${1##*/}-1.$arch_rpm.rpm"; }
 # files and no other; the programs run; the manual pages name the release's
 # version and date.
 installed_as() {
-    local root=$1 ref=$scratch/ref/${2##*/} file page text version date versions
+    local root=$1 ref=$scratch/ref-$client/${2##*/} file page text version date versions
     release_facts "$3"
     unpacked "$2" "$ref"
     while IFS= read -r file; do
@@ -73,7 +73,7 @@ unpacked() {
 }
 # removed <root> <package>: nothing the package put in place is left.
 removed() {
-    local ref=$scratch/ref/${2##*/} path
+    local ref=$scratch/ref-$client/${2##*/} path
     while IFS= read -r path; do
         [[ ! -e $1/$path ]] || { echo "removal left $1/$path" >&2; exit 1; }
     done < <(cd "$ref" && find . -type f && echo "./usr/share/doc/$project")
@@ -87,38 +87,36 @@ flip() {
     printf "\\$(printf %03o $((byte ^ 1)))" | dd of="$1" bs=1 seek="$offset" conv=notrunc status=none
 }
 
-# What is served: current/, and each later release's three copies, made here.
+# What is served: each client's current/, and each later release's three
+# copies, made here.
 www=$scratch/www
 mkdir "$www"
 other_keyring=$scratch/gnupg-other
 other_key=$(throwaway_key "$other_keyring" "a key no client trusts")
 other_gpg=(gpg --homedir "$other_keyring" --batch --yes --local-user "$other_key")
 for release in "${releases[@]:1}"; do
-    copies=$www/${release##*/}
-    mkdir "$copies"
-    cp -a "$release" "$copies/tampered"
-    flip "$copies/tampered/$(basename "$(deb_of "$release")")"
-    flip "$copies/tampered/$(basename "$(rpm_of "$release")")"
-    cp -a "$release" "$copies/forged"
-    "${other_gpg[@]}" --clearsign --output "$copies/forged/InRelease" "$copies/forged/Release"
-    "${other_gpg[@]}" --armor --detach-sign --output "$copies/forged/repodata/repomd.xml.asc" "$copies/forged/repodata/repomd.xml"
-    cp -a "$release" "$copies/altered"
-    sed -i 's/^Date: /Date: Mon, 01 Jan 2035 00:00:00 +0000\nX-Date: /' "$copies/altered/InRelease"
-    sed -i 's|<revision>[0-9]*</revision>|<revision>1</revision>|' "$copies/altered/repodata/repomd.xml"
+    served=$www/${release##*/}
+    mkdir "$served"
+    cp -a "$release" "$served/tampered"
+    flip "$served/tampered/$(basename "$(deb_of "$release")")"
+    flip "$served/tampered/$(basename "$(rpm_of "$release")")"
+    cp -a "$release" "$served/forged"
+    "${other_gpg[@]}" --clearsign --output "$served/forged/InRelease" "$served/forged/Release"
+    "${other_gpg[@]}" --armor --detach-sign --output "$served/forged/repodata/repomd.xml.asc" "$served/forged/repodata/repomd.xml"
+    cp -a "$release" "$served/altered"
+    sed -i 's/^Date: /Date: Mon, 01 Jan 2035 00:00:00 +0000\nX-Date: /' "$served/altered/InRelease"
+    sed -i 's|<revision>[0-9]*</revision>|<revision>1</revision>|' "$served/altered/repodata/repomd.xml"
     for file in InRelease repodata/repomd.xml; do
-        ! cmp -s "$release/$file" "$copies/altered/$file" || { echo "altered/$file is not altered" >&2; exit 1; }
+        ! cmp -s "$release/$file" "$served/altered/$file" || { echo "altered/$file is not altered" >&2; exit 1; }
     done
 done
-# publish <release folder>: current/ is that release, and tampered/, forged/
-# and altered/ its copies.
-publish() {
-    local copy
-    ln -sfn "$(realpath "$1")" "$www/current"
-    for copy in tampered forged altered; do
-        if [[ -d $www/${1##*/} ]]; then ln -sfn "${1##*/}/$copy" "$www/$copy"; fi
-    done
-}
-publish "${releases[0]}"
+# publish <release folder>: the client's current/ (<client>/current/) is
+# that release. Its copies are <version>/tampered/, <version>/forged/ and
+# <version>/altered/, each at an address of its own, which no client has
+# read before.
+publish() { mkdir -p "$www/$client" && ln -sfn "$(realpath "$1")" "$www/$client/current"; }
+copies=(tampered forged altered)
+client=apt && publish "${releases[0]}"
 # python3's http.server, on a free port that the kernel gives it and it prints.
 python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$www" >"$scratch/http.out" 2>"$scratch/http.log" &
 http_pid=$!
@@ -130,7 +128,7 @@ for _ in {1..100}; do
 done
 url=http://127.0.0.1:$port
 # It answers once it has printed its port, as it listens before it prints.
-if [[ -z $port ]] || ! python3 -c 'import sys, urllib.request; urllib.request.urlopen(sys.argv[1])' "$url/current/Release"; then
+if [[ -z $port ]] || ! python3 -c 'import sys, urllib.request; urllib.request.urlopen(sys.argv[1])' "$url/apt/current/Release"; then
     cat "$scratch/http.log" >&2
     echo "the HTTP server did not answer" >&2
     exit 1
@@ -173,12 +171,12 @@ apt_first() {
     apt_upgrade
 }
 apt_refusals() {
-    apt_from tampered
+    apt_from "${1##*/}/tampered"
     fails_saying "apt: a changed .deb" 'Hash Sum mismatch' "${apt[@]}" install -y "$project"
-    fails_saying "apt: InRelease by another key" 'NO_PUBKEY|not signed' apt_from forged
-    fails_saying "apt: InRelease changed after signing" 'BADSIG|not signed|invalid' apt_from altered
+    fails_saying "apt: InRelease by another key" 'NO_PUBKEY|not signed' apt_from "${1##*/}/forged"
+    fails_saying "apt: InRelease changed after signing" 'BADSIG|not signed|invalid' apt_from "${1##*/}/altered"
 }
-apt_upgrade() { apt_from current && DEBIAN_FRONTEND=noninteractive quiet "${apt[@]}" install -y "$project"; }
+apt_upgrade() { apt_from apt/current && DEBIAN_FRONTEND=noninteractive quiet "${apt[@]}" install -y "$project"; }
 apt_remove() { quiet apt-get remove -y -q "$project"; }
 
 rpm_first() { rpm_root rpm && quiet rpm --root "$root" -i "$(rpm_of "${releases[0]}")"; }
@@ -190,37 +188,45 @@ rpm_refusals() {
 rpm_upgrade() { quiet rpm --root "$root" -U "$(rpm_of "$1")"; }
 rpm_remove() { quiet rpm --root "$root" -e "$project"; }
 
+# dnf_repo <id> <path>: dnf's repository <id>, served at <path>.
+dnf_repo() {
+    printf '%s\n' "[$1]" "name=$project, $1" "baseurl=$url/$2/" gpgcheck=1 repo_gpgcheck=1 \
+        "gpgkey=$url/dnf/current/$project-archive-keyring.asc" metadata_expire=0 >"$scratch/dnf-repos/$1.repo"
+}
 dnf_first() {
-    local repo repos=$scratch/dnf-repos
-    mkdir "$repos" "$scratch/dnf-root"
+    local release copy
+    mkdir "$scratch/dnf-repos" "$scratch/dnf-root"
     root=$scratch/dnf-root
-    for repo in current tampered forged altered; do
-        printf '%s\n' "[$repo]" "name=$project, $repo" "baseurl=$url/$repo/" gpgcheck=1 repo_gpgcheck=1 \
-            "gpgkey=$url/current/$project-archive-keyring.asc" metadata_expire=0 >"$repos/$repo.repo"
+    dnf_repo current dnf/current
+    for release in "${releases[@]:1}"; do
+        for copy in "${copies[@]}"; do dnf_repo "$copy-${release##*/}" "${release##*/}/$copy"; done
     done
     rpm --root "$root" --initdb
     quiet rpm --root "$root" -i "$base"
-    dnf=(dnf -y "--installroot=$root" --releasever=12 "--setopt=reposdir=$repos"
+    dnf=(dnf -y "--installroot=$root" --releasever=12 "--setopt=reposdir=$scratch/dnf-repos"
         --setopt=skip_if_unavailable=False --disablerepo='*')
     quiet "${dnf[@]}" --enablerepo=current install "$project"
 }
 dnf_refusals() {
-    fails_saying "dnf: a changed .rpm" "checksum doesn't match" "${dnf[@]}" --enablerepo=tampered upgrade "$project"
-    fails_saying "dnf: repomd.xml.asc by another key" 'GPG signature verification error' "${dnf[@]}" --enablerepo=forged upgrade "$project"
-    fails_saying "dnf: repomd.xml changed after signing" 'GPG signature verification error' "${dnf[@]}" --enablerepo=altered upgrade "$project"
+    fails_saying "dnf: a changed .rpm" "checksum doesn't match" "${dnf[@]}" --enablerepo="tampered-${1##*/}" upgrade "$project"
+    fails_saying "dnf: repomd.xml.asc by another key" 'GPG signature verification error' "${dnf[@]}" --enablerepo="forged-${1##*/}" upgrade "$project"
+    fails_saying "dnf: repomd.xml changed after signing" 'GPG signature verification error' "${dnf[@]}" --enablerepo="altered-${1##*/}" upgrade "$project"
 }
-dnf_upgrade() { quiet "${dnf[@]}" --enablerepo=current upgrade "$project"; }
+# current/ has changed since dnf last read it: its metadata is taken as expired.
+dnf_upgrade() { quiet "${dnf[@]}" --refresh --enablerepo=current upgrade "$project"; }
 dnf_remove() { quiet "${dnf[@]}" remove "$project"; }
 
 zypper_first() {
-    local repo
+    local release copy
     rpm_root zypper
     zypper=(zypper -q --root "$root" --non-interactive)
-    for repo in current tampered forged altered; do
-        "${zypper[@]}" addrepo "$url/$repo/" "$repo" >/dev/null
-    done
+    "${zypper[@]}" addrepo "$url/zypper/current/" current >/dev/null
     # Each copy to refuse is enabled only while it is tried.
-    "${zypper[@]}" modifyrepo --disable tampered forged altered >/dev/null
+    for release in "${releases[@]:1}"; do
+        for copy in "${copies[@]}"; do
+            "${zypper[@]}" addrepo --disable "$url/${release##*/}/$copy/" "$copy-${release##*/}" >/dev/null
+        done
+    done
     zypper_upgrade
 }
 # zypper_from <repository>: the package upgraded from that repository alone,
@@ -232,9 +238,9 @@ zypper_from() {
     "${zypper[@]}" refresh --force "$1" && "${zypper[@]}" install "$project"
 }
 zypper_refusals() {
-    fails_saying "zypper: a changed .rpm" 'corrupted during transfer|[Dd]igest verification failed' zypper_from tampered
-    fails_saying "zypper: repomd.xml.asc by another key" 'unknown key|not trusted|[Ss]ignature verification failed' zypper_from forged
-    fails_saying "zypper: repomd.xml changed after signing" '[Ss]ignature verification failed|unknown key|not trusted' zypper_from altered
+    fails_saying "zypper: a changed .rpm" 'corrupted during transfer|[Dd]igest verification failed' zypper_from "tampered-${1##*/}"
+    fails_saying "zypper: repomd.xml.asc by another key" 'unknown key|not trusted|[Ss]ignature verification failed' zypper_from "forged-${1##*/}"
+    fails_saying "zypper: repomd.xml changed after signing" '[Ss]ignature verification failed|unknown key|not trusted' zypper_from "altered-${1##*/}"
 }
 zypper_upgrade() { quiet zypper_from current; }
 zypper_remove() { quiet "${zypper[@]}" remove "$project"; }
@@ -251,8 +257,11 @@ changelog() {
 }
 entries() { if [[ $client == apt ]]; then echo "^$project \\("; else echo '^\* .* - [0-9.]*-1$'; fi; }
 
-for client in apt rpm dnf zypper; do
-    start=$SECONDS root=''
+# run_client <name>: the client installs the first release, then refuses the
+# copies of each later one and upgrades to it, then removes the package.
+run_client() {
+    local began=$SECONDS
+    client=$1 root=''
     package_of=rpm_of
     [[ $client != apt ]] || package_of=deb_of
     release=${releases[0]}
@@ -282,5 +291,11 @@ for client in apt rpm dnf zypper; do
     [[ -z $root ]] || ! rpm --root "$root" -q "$project" >/dev/null || { echo "$client: $project is still installed" >&2; exit 1; }
     removed "${root:-/}" "$($package_of "$release")"
     [[ $client != apt ]] || rm -f "$apt_source" "$apt_keyring" /var/lib/apt/lists/127.0.0.1:* /var/cache/apt/archives/"$project"_*.deb
-    echo "$client: removed: nothing left ($((SECONDS - start)) s)"
+    echo "$client: removed: nothing left ($((SECONDS - began)) s)"
+}
+# Side by side, each in a root of its own: apt in this machine's, the others
+# each in theirs.
+for name in apt rpm dnf zypper; do
+    start "$name" run_client "$name"
 done
+finish

@@ -87,23 +87,46 @@ sh_block() {
         END { exit n != 1 }' "$1" || { echo "$1 has not one sh block holding: $2" >&2; exit 1; }
 }
 
+# start <name> <command>...: the command run in the background, its output
+# kept; finish waits for every command started, prints each one's output in
+# the order they started, and stops naming those that failed. Builds run side
+# by side, as the release makes its targets (packaging/release.cmake says
+# why), and so do the clients, each in a root of its own.
+started=() pids=()
+start() {
+    "${@:2}" >"$scratch/job-$1.log" 2>&1 &
+    pids+=("$!") started+=("$1")
+}
+finish() {
+    local i status failed=()
+    for i in "${!started[@]}"; do
+        status=0
+        wait "${pids[i]}" || status=$?
+        printf '\n--- %s: exit status %d (at %d s)\n' "${started[i]}" "$status" "$SECONDS"
+        cat "$scratch/job-${started[i]}.log"
+        ((status == 0)) || failed+=("${started[i]}")
+    done
+    started=() pids=()
+    ((${#failed[@]} == 0)) || { echo "these failed: ${failed[*]}" >&2; exit 1; }
+}
+
 # release_facts <release folder>: what packaging/changelog.cmake reads from
 # the CHANGELOG.md of the release's source tarball: `version`, `date`, and
 # `versions`, every release it holds, newest first. The folder is named for
 # its version.
 release_facts() {
-    local folder=${1%/} named facts
+    local folder=${1%/} named here facts
     named=${folder##*/}
-    mkdir -p "$scratch/facts"
-    tar -xzOf "$folder/$project-$named.tar.gz" "$project-$named/CHANGELOG.md" >"$scratch/facts/CHANGELOG.md"
-    facts=$scratch/facts/facts.cmake
-    cmake -DCHANGELOG="$scratch/facts/CHANGELOG.md" -DFACTS="$facts" -P "$checkout/packaging/changelog.cmake"
+    here=$(mktemp -d "$scratch/facts.XXXXXX")
+    tar -xzOf "$folder/$project-$named.tar.gz" "$project-$named/CHANGELOG.md" >"$here/CHANGELOG.md"
+    facts=$here/facts.cmake
+    cmake -DCHANGELOG="$here/CHANGELOG.md" -DFACTS="$facts" -P "$checkout/packaging/changelog.cmake"
     # shellcheck disable=SC2016 # CMake's variables, for cmake
     printf '%s\n' 'cmake_minimum_required(VERSION 3.20...3.25)' "include($facts)" 'execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${release_version}")' \
         'execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${release_date}")' \
         'string(REPLACE ";" " " versions "${release_versions}")' \
-        'execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${versions}")' >"$scratch/facts/print.cmake"
-    { read -r version; read -r date; read -ra versions; } < <(cmake -P "$scratch/facts/print.cmake")
+        'execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${versions}")' >"$here/print.cmake"
+    { read -r version; read -r date; read -ra versions; } < <(cmake -P "$here/print.cmake")
     [[ $version == "$named" && -n $date && ${#versions[@]} -gt 0 ]] ||
         { echo "$folder: its CHANGELOG.md gives version \"$version\", date \"$date\"" >&2; exit 1; }
 }

@@ -72,7 +72,7 @@ RELEASE_SIGNING_KEY=$other_key fails_saying "RELEASE_SIGNING_KEY=$other_key, not
     "names $other_key, which is not a secret key in $GNUPGHOME" release
 nothing_built "a key not in the keyring"
 
-release >"$scratch/next.log" 2>&1 || { tail -40 "$scratch/next.log" >&2; exit 1; }
+release >"$scratch/next.log" 2>&1 || { cat "$scratch/next.log" >&2; exit 1; }
 # Each target's workflow, as the release's ctest reports it: every test of
 # every target, its packages' among them, ran.
 grep -E '^ *[0-9]+/[0-9]+ Test +#[0-9]+: ' "$scratch/next.log"
@@ -81,7 +81,7 @@ tag_as_told next.log "$next"
 echo "release $next, of $(in_clone git rev-parse HEAD): every test of every target ran; tagged v$next"
 
 next_heading "$after"
-release -DTEST=OFF >"$scratch/after.log" 2>&1 || { tail -40 "$scratch/after.log" >&2; exit 1; }
+release -DTEST=OFF >"$scratch/after.log" 2>&1 || { cat "$scratch/after.log" >&2; exit 1; }
 tag_as_told after.log "$after"
 echo "release $after, of $(in_clone git rev-parse HEAD), where CHANGELOG.md held $((${#versions[@]} + 1)) releases; tagged v$after"
 
