@@ -110,11 +110,13 @@ for release in "${releases[@]:1}"; do
         ! cmp -s "$release/$file" "$served/altered/$file" || { echo "altered/$file is not altered" >&2; exit 1; }
     done
 done
-# publish <release folder>: the client's current/ (<client>/current/) is
-# that release. Its copies are <version>/tampered/, <version>/forged/ and
-# <version>/altered/, each at an address of its own, which no client has
-# read before.
-publish() { mkdir -p "$www/$client" && ln -sfn "$(realpath "$1")" "$www/$client/current"; }
+# publish <release folder>: the release copied, as HACKING.md says to publish
+# it, in place of the last one, to the client's current/ (<client>/current/):
+# its files are newer than those the client has read, as a release published
+# later is, whenever it was made. Its copies are <version>/tampered/,
+# <version>/forged/ and <version>/altered/, each at an address of its own,
+# which no client has read before.
+publish() { rm -rf "$www/$client/current" && mkdir -p "$www/$client" && cp -r "$1" "$www/$client/current"; }
 copies=(tampered forged altered)
 client=apt && publish "${releases[0]}"
 # python3's http.server, on a free port that the kernel gives it and it prints.
