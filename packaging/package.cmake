@@ -208,12 +208,9 @@ else()
   # DEBIAN_ARCH (a preset's, or the host's own), the .rpm in RPM's
   # (cmake/architectures.cmake).
   include(cmake/architectures.cmake)
-  # The host's architecture, as dpkg names it, asked here alone: what else
-  # needs it (.ci/run) reads DEBIAN_HOST_ARCH from the tree's cache. Empty
-  # where there is no dpkg.
+  # The host's architecture, as dpkg names it; empty where there is no dpkg.
   execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE host_arch
                   OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-  set(DEBIAN_HOST_ARCH "${host_arch}" CACHE INTERNAL "The host's architecture, as dpkg --print-architecture names it")
   if(NOT DEBIAN_ARCH)
     set(DEBIAN_ARCH ${host_arch})
     if(NOT DEBIAN_ARCH)

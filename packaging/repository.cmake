@@ -30,8 +30,8 @@
 # the signature header between them, from the end of the lead (96 bytes) to
 # the header-range start that createrepo_c records, holds the signature.
 # rpmsign --delsign does not give the unsigned bytes back (it keeps no room
-# for a later signature), so a rebuild is compared as .ci/run's hostile
-# builder does: made without a key, its .rpm files are the release's outside
+# for a later signature), so a rebuild is compared as tests/system/lib.sh's
+# same_but_signatures does: made without a key, its .rpm files are the release's outside
 # the signature header, its repodata/ is what createrepo_c makes of the
 # release's .rpm files (`cmake -DREPOSITORY=<folder> -DEPOCH=<epoch> -P
 # packaging/repository.cmake` makes the unsigned metadata of a folder), and
