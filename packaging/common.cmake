@@ -1,7 +1,7 @@
 # What every package of the project is made with, the programs' (the top
 # CMakeLists.txt and package.cmake) and the keyring's (keyring/CMakeLists.txt):
 # who maintains them, how their documents are compressed, the lintian
-# override that an address still missing takes, and the .rpm's build
+# override that an address still missing takes, and the .rpm's release and build
 # settings. Included before project(), since the changelogs that
 # packaging/changelog.cmake writes are signed by the maintainer.
 include_guard(GLOBAL)
@@ -23,6 +23,9 @@ if(NOT package_maintainer MATCHES "^[^<>;]*[^<>; ]( <[^<>@ ]+@[^<>@ ]+>)?$")
   stop("The packages' maintainer is \"${package_maintainer}\", not one \"Name <address>\" "
        "(packaging/maintainer, or -DPACKAGE_MAINTAINER)")
 endif()
+
+# The .rpm's release: the number of its packaging of one version.
+set(CPACK_RPM_PACKAGE_RELEASE 1)
 
 # maintainer_overrides(<out> <package>): the lintian override, with its
 # reason, that the .deb <package> takes while the maintainer has no address;
