@@ -77,8 +77,8 @@ function(key_files out folder)
     stop("${folder} holds what is not a key file (*.asc, *.gpg or *.pgp):\n  ${others}")
   endif()
   if(keys STREQUAL "")
-    stop("${folder} holds no key (*.asc, *.gpg or *.pgp): there is no key to put in a "
-         "keyring package")
+    stop("${folder} holds no key (*.asc, *.gpg or *.pgp): no keyring package is made "
+         "without a key")
   endif()
   set(${out} ${keys} PARENT_SCOPE)
 endfunction()
