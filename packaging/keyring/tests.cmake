@@ -32,6 +32,8 @@ add_test(NAME packages.packed_twice
          COMMAND ${CMAKE_COMMAND} -DCPACK=${CMAKE_CPACK_COMMAND} -DCONFIG=${CMAKE_BINARY_DIR}/CPackConfig.cmake
                  -DINTO=${work}/packed_twice "-DPACKAGES=${CPACK_DEBIAN_FILE_NAME};${CPACK_RPM_FILE_NAME}"
                  -P ${tests}/packed_twice.cmake)
+# After packages.made: each cpack run makes the tree's cpack-home anew.
+set_tests_properties(packages.packed_twice PROPERTIES FIXTURES_REQUIRED packages)
 
 # Each package: its file, where it installs its keys, in which form, and
 # its architecture as its own tool names the field.
