@@ -236,6 +236,14 @@ source_tarball("${assembly}/${source}.tar.gz" "${root}" ${source} "${root}/build
 include(${CMAKE_CURRENT_LIST_DIR}/collect-packages.cmake)
 list(TRANSFORM targets PREPEND "${root}/build-" OUTPUT_VARIABLE builds)
 collect_packages(${project} "${assembly}" ${builds})
+# The keyring packages, once for every architecture, of the keys that sign
+# the releases (packaging/keyring/make.cmake), tested as the targets are;
+# none while no key is published.
+published_keys(published)
+if(published)
+  run("making the keyring packages" "${CMAKE_COMMAND}" "-DKEYS=${keys_folder}" "-DINTO=${assembly}"
+      -DTEST=${TEST} "-DBUILD=${root}/build-keyring" -P ${CMAKE_CURRENT_LIST_DIR}/keyring/make.cmake)
+endif()
 # What ships: the packages and the source tarball.
 file(GLOB shipped RELATIVE "${assembly}" "${assembly}/*")
 list(SORT shipped)
@@ -268,7 +276,7 @@ set(listed "")
 set(architectures "")
 foreach(name IN LISTS shipped)
   string(APPEND listed "${name} utils optional\n")
-  if(name MATCHES "^${project}_${version}_([^_]+)\\.deb$")
+  if(name MATCHES "_${version}_([^_]+)\\.deb$")
     list(APPEND architectures ${CMAKE_MATCH_1})
   endif()
 endforeach()

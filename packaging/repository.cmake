@@ -100,29 +100,35 @@ macro(signing_refuse)
        "nothing was built")
 endmacro()
 
-# published_keys(<out>): the fingerprints of the keys in the folder, each
-# file <FINGERPRINT>.asc holding that one key; any other file, or a file
-# that holds another key, a secret key or more than one, stops.
+# published_keys(<out>): the fingerprints of the keys in the folder, read
+# as the keyring packages read them (keyring/keys.cmake), each file
+# <FINGERPRINT>.asc holding that one key; any other file, or a file that
+# holds another key or more than one, stops. A folder that holds its
+# README.md alone publishes no key.
+include(${CMAKE_CURRENT_LIST_DIR}/keyring/keys.cmake)
 function(published_keys out)
-  file(GLOB files RELATIVE "${keys_folder}" "${keys_folder}/*")
-  list(REMOVE_ITEM files README.md)
+  file(GLOB files "${keys_folder}/*")
+  list(REMOVE_ITEM files "${keys_folder}/README.md")
   set(fingerprints "")
-  foreach(file IN LISTS files)
-    if(NOT file MATCHES "^([0-9A-F]+)[.]asc$")
-      signing_refuse("${keys_folder}/${file} is not a key's <FINGERPRINT>.asc")
+  if(files)
+    set(temporary "$ENV{TMPDIR}")
+    if(temporary STREQUAL "")
+      set(temporary /tmp)
     endif()
-    set(named "${CMAKE_MATCH_1}")
-    execute_process(COMMAND "${GPG}" --batch --no-tty --with-colons --show-keys "${keys_folder}/${file}"
-                    OUTPUT_VARIABLE listing RESULT_VARIABLE status ERROR_QUIET)
-    string(REGEX MATCHALL "(^|\n)(pub|sec):" primaries "${listing}")
-    list(LENGTH primaries count)
-    if(NOT status EQUAL 0 OR NOT count EQUAL 1 OR NOT listing MATCHES "^pub:[^\n]*\nfpr:+([0-9A-F]+):")
-      signing_refuse("${keys_folder}/${file} does not hold one public key alone")
-    elseif(NOT CMAKE_MATCH_1 STREQUAL named)
-      signing_refuse("${keys_folder}/${file} holds the key ${CMAKE_MATCH_1}, not ${named}")
-    endif()
-    list(APPEND fingerprints ${named})
-  endforeach()
+    string(RANDOM LENGTH 10 name)
+    keys_gpg("${temporary}/published-keys.${name}")
+    key_files(files "${keys_folder}")
+    foreach(file IN LISTS files)
+      get_filename_component(name "${file}" NAME)
+      key_fingerprints(held "${file}")
+      if(NOT held MATCHES "^[0-9A-F]+$" OR NOT name STREQUAL "${held}.asc")
+        stop("${file} holds the key ${held}: each file of ${keys_folder} is "
+             "<FINGERPRINT>.asc, holding that one key")
+      endif()
+      list(APPEND fingerprints ${held})
+    endforeach()
+    file(REMOVE_RECURSE "${keys_home}")
+  endif()
   set(${out} "${fingerprints}" PARENT_SCOPE)
 endfunction()
 
@@ -250,6 +256,8 @@ function(repository_metadata folder epoch)
     endif()
     list(APPEND architectures ${CMAKE_MATCH_1})
   endforeach()
+  # The keyring's .deb, for every architecture, is in each one's index.
+  list(REMOVE_ITEM architectures all)
   list(REMOVE_DUPLICATES architectures)
   list(SORT architectures)
   list(JOIN architectures " " architectures)

@@ -54,9 +54,10 @@ function(key_fingerprints out file)
 endfunction()
 
 # key_files(<out> <folder>): the key files of <folder>, sorted by name, each
-# named *.asc (armoured) or *.gpg or *.pgp (binary). Any other file, or no
-# key file at all, stops: a file left there by mistake would otherwise be
-# packed as a key, or a key named otherwise left out in silence.
+# named *.asc (armoured) or *.gpg or *.pgp (binary), beside the README.md
+# that says what the folder is. Any other file, or no key file at all,
+# stops: a file left there by mistake would otherwise be packed as a key, or
+# a key named otherwise left out in silence.
 function(key_files out folder)
   if(NOT IS_DIRECTORY "${folder}")
     stop("${folder} is no folder of OpenPGP keys")
@@ -68,7 +69,7 @@ function(key_files out folder)
   foreach(file IN LISTS files)
     if(NOT IS_DIRECTORY "${file}" AND file MATCHES "\\.(asc|gpg|pgp)$")
       list(APPEND keys "${file}")
-    else()
+    elseif(NOT file STREQUAL "${folder}/README.md")
       list(APPEND others "${file}")
     endif()
   endforeach()
