@@ -1,5 +1,6 @@
-# Checks what `cmake --install <tree> --prefix <folder>` put in place:
-#   cmake -DPREFIX=<folder> -DMANIFEST=<the install's install_manifest.txt>
+# Checks what `cmake --install <tree> --prefix <folder>` put in place, or
+# what a package unpacked into <folder> holds:
+#   cmake -DPREFIX=<folder> [-DMANIFEST=<the install's install_manifest.txt>]
 #         -DFILES=<each file the README says is installed, under the prefix>
 #         -P installed_files.cmake
 #
@@ -8,7 +9,7 @@
 # full path and nothing else. Each file missing or more is named.
 cmake_minimum_required(VERSION 3.20...3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/stop.cmake)
-script_needs(PREFIX MANIFEST FILES)
+script_needs(PREFIX FILES)
 if(FILES STREQUAL "")
   stop("no file was given (FILES) that the install must put in place")
 endif()
@@ -27,7 +28,11 @@ foreach(file IN LISTS FILES)
   endif()
   list(APPEND says "${PREFIX}/${file}")
 endforeach()
-file(STRINGS "${MANIFEST}" listed)
+if(DEFINED MANIFEST)
+  file(STRINGS "${MANIFEST}" listed)
+else()
+  set(listed ${says})
+endif()
 foreach(file IN LISTS listed)
   if(NOT file IN_LIST says)
     string(APPEND problems "${MANIFEST} lists what the README does not say is installed: ${file}\n")
@@ -44,4 +49,8 @@ if(problems)
        "the install is not what the README says")
 endif()
 list(LENGTH FILES count)
-message("${PREFIX}: the ${count} files the README says, each listed in ${MANIFEST}")
+if(DEFINED MANIFEST)
+  message("${PREFIX}: the ${count} files the README says, each listed in ${MANIFEST}")
+else()
+  message("${PREFIX}: the ${count} files the README says")
+endif()
