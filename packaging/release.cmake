@@ -261,7 +261,8 @@ repository_sign("${assembly}" ${project} ${epoch} "${root}/build-signing")
 # package made of the project's control and Debian changelog, in a folder of
 # its own. Two fields are this release's, not dpkg's: Architecture, as
 # deb-buildinfo(5) says the architectures of the Debian packages made (four,
-# and no "source": no Debian source package is made), where dpkg-genbuildinfo
+# and "all" with the keyring package, which --build=any,all lists too; no
+# "source": no Debian source package is made), where dpkg-genbuildinfo
 # would give only the host's; and Git-Commit, the commit. A record of four
 # architectures and a Windows .zip has no one <arch> for Debian's
 # <source>_<version>_<arch> name: it is <source>_<version>.
@@ -282,7 +283,7 @@ foreach(name IN LISTS shipped)
 endforeach()
 file(WRITE "${record}/debian/files" "${listed}")
 set(buildinfo "${assembly}/${project}_${version}.buildinfo")
-execute_process(COMMAND dpkg-genbuildinfo --build=any "-u${assembly}" "-O${buildinfo}"
+execute_process(COMMAND dpkg-genbuildinfo --build=any,all "-u${assembly}" "-O${buildinfo}"
                 WORKING_DIRECTORY "${record}" RESULT_VARIABLE status ERROR_VARIABLE error)
 if(NOT status EQUAL 0 OR NOT error STREQUAL "")
   file(REMOVE "${buildinfo}")
