@@ -40,14 +40,14 @@ set_tests_properties(packages.packed_twice PROPERTIES FIXTURES_REQUIRED packages
 set(file_deb ${CPACK_DEBIAN_FILE_NAME})
 set(keys_at_deb usr/share/keyrings/${PROJECT_NAME}.gpg)
 set(form_deb binary)
-set(field_deb Architecture)
 set(arch_deb all)
+set(field_deb ${dpkg_deb_PROGRAM} --field ${CMAKE_BINARY_DIR}/${file_deb} Architecture)
 set(changelog_deb -DDEBIAN=${work}/deb/${docdir}/changelog.gz -DTOOL=${dpkg_parsechangelog_PROGRAM})
 set(file_rpm ${CPACK_RPM_FILE_NAME})
 set(keys_at_rpm etc/pki/rpm-gpg/${rpm_key_name})
 set(form_rpm armoured)
-set(field_rpm ARCH)
 set(arch_rpm noarch)
+set(field_rpm ${rpm_PROGRAM} --dbpath ${rpm_database} -qp --queryformat "%{ARCH}\n" ${CMAKE_BINARY_DIR}/${file_rpm})
 set(changelog_rpm -DRPM=${CMAKE_BINARY_DIR}/${file_rpm} -DTOOL=${rpm_PROGRAM} -DRPM_DBPATH=${rpm_database})
 foreach(kind deb rpm)
   set(package ${CMAKE_BINARY_DIR}/${file_${kind}})
@@ -72,9 +72,10 @@ foreach(kind deb rpm)
            COMMAND ${CMAKE_COMMAND} -DCHANGELOG=${root}/CHANGELOG.md ${changelog_${kind}}
                    -P ${tests}/changelog_check.cmake
            WORKING_DIRECTORY ${work}/${kind}.changelog_holds_every_release)
-  add_test(NAME ${kind}.is_for_${arch_${kind}}
-           COMMAND ${CMAKE_COMMAND} -DPACKAGE=${package} -DFIELD=${field_${kind}} -DEXPECTED=${arch_${kind}}
-                   ${rpm_script} -P ${tests}/package_field.cmake)
+  # The field, as the package's own tool prints it, is the architecture and
+  # nothing else, as the program packages' is (tests/CMakeLists.txt).
+  add_test(NAME ${kind}.is_for_${arch_${kind}} COMMAND ${field_${kind}})
+  set_tests_properties(${kind}.is_for_${arch_${kind}} PROPERTIES PASS_REGULAR_EXPRESSION "^${arch_${kind}}\n?$")
   set_tests_properties(${kind}.holds_the_keys ${kind}.dates ${kind}.changelog_holds_every_release
                        ${kind}.is_for_${arch_${kind}} PROPERTIES FIXTURES_REQUIRED package.${kind})
 endforeach()
