@@ -8,6 +8,8 @@ cmake_minimum_required(VERSION 3.20...3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/stop.cmake)
 script_needs(ROOT)
 include(${ROOT}/packaging/repository.cmake)
+# The project's folder, whatever folder a rehearsal names in RELEASE_KEYS.
+set(keys_folder "${ROOT}/packaging/keys")
 published_keys(published)
 list(SORT published)
 foreach(document README.md HACKING.md)
