@@ -78,13 +78,14 @@ all_ran() {
 }
 
 # sh_block <file> <text>: the one ```sh block of the Markdown file that holds
-# <text>.
-sh_block() {
-    awk -v text="$2" '
-        /^```sh$/ { block = ""; on = 1; next }
+# <text>. block <file> <language> <text>: the same of a ```<language> block.
+sh_block() { block "$1" sh "$2"; }
+block() {
+    awk -v fence="\`\`\`$2" -v text="$3" '
+        $0 == fence { block = ""; on = 1; next }
         on && /^```$/ { if (index(block, text)) { printf "%s", block; n++ } on = 0; next }
         on { block = block $0 "\n" }
-        END { exit n != 1 }' "$1" || { echo "$1 has not one sh block holding: $2" >&2; exit 1; }
+        END { exit n != 1 }' "$1" || { echo "$1 has not one $2 block holding: $3" >&2; exit 1; }
 }
 
 # start <name> <command>...: the command run in the background, its output
