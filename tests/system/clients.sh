@@ -56,7 +56,7 @@ words=$(readme_line 'signed-by=' 's/^apt-get update && apt-get install -y //p') 
 apt_fetch=$(readme_line 'gpg --show-keys revdigits' 's|^curl -fsSLo [^ ]* <url>/||p')
 words=$(readme_line 'dnf install' 's/^dnf install //p') && read -ra dnf_packages <<<"$words"
 dnf_fetch=$(readme_line 'gpg --show-keys RPM' 's|^curl -fsSLo [^ ]* <url>/||p')
-dnf_file=$(block "$readme" ini repo_gpgcheck)
+dnf_file=$(block "$readme" ini 'baseurl=<url>/')
 dnf_key=$(sed -n 's|^gpgkey=file://||p' <<<"$dnf_file")
 words=$(readme_line 'zypper addrepo' 's|^zypper addrepo ||p') && read -ra zypper_add <<<"$words"
 words=$(readme_line 'zypper addrepo' 's/^zypper install //p') && read -ra zypper_packages <<<"$words"
@@ -192,9 +192,8 @@ for release in "${releases[@]:1}"; do
     # Valid-Until, 30 days apart.
     diff -r -x Release -x InRelease -x repomd.xml -x repomd.xml.asc "$release" "$served/stale"
     diff <(grep -vE '^(Date|Valid-Until): ' "$release/Release") <(grep -vE '^(Date|Valid-Until): ' "$served/stale/Release")
-    dates=$(sed -n 's/^\(Date\|Valid-Until\): //p' "$served/stale/Release")
-    { read -r signed; read -r until; } <<<"$dates"
-    if (($(date -d "$until" +%s) - $(date -d "$signed" +%s) != 30 * 86400)) ||
+    signed=$(sed -n 's/^Date: //p' "$served/stale/Release") until=$(sed -n 's/^Valid-Until: //p' "$served/stale/Release")
+    if [[ -z $signed || -z $until ]] || (($(date -d "$until" +%s) - $(date -d "$signed" +%s) != 30 * 86400)) ||
         [[ $(sed -n 's/^Date: //p' "$release/Release") == "$signed" ]]; then
         echo "$served/stale/Release, signed again, is dated $signed, valid until $until" >&2
         exit 1
