@@ -200,6 +200,13 @@ for release in "${releases[@]:1}"; do
     fi
     echo "${release##*/} signed again as of 40 days ago: Date $signed, Valid-Until $until; every package, SHA256SUMS and index the same bytes"
 done
+# late/: the last release signed again 270 days from now, valid until 300
+# days from now, which each client reads 310 days from now, when the keys
+# that signed it, which expire a year after they were made (60 days ago),
+# have expired.
+cp -a "${releases[-1]}" "$www/late"
+signed_again "$www/late" +270d
+later=(env NO_FAKE_STAT=1 faketime -f +310d)
 # replayed/: the first release, its files dated now, as a server that
 # replays it serves them (an older date would be answered "not modified").
 cp -a "${releases[0]}" "$www/replayed"
@@ -290,6 +297,10 @@ apt_refusals() {
 apt_upgrade() { apt_from apt/current && DEBIAN_FRONTEND=noninteractive quiet "${apt[@]}" install -y "${apt_packages[@]}"; }
 # apt's update of an older Release than the one it has: taken without a
 # word, and the newer index kept.
+apt_expired() {
+    echo "${apt_line/<url>/$url/late}" >"$apt_source"
+    fails_saying "apt: metadata signed by a key that has expired" 'EXPKEYSIG' "${later[@]}" "${apt[@]}" update
+}
 apt_replayed() {
     local candidate
     apt_upgrade
@@ -331,6 +342,7 @@ dnf_first() {
     checked_key "$dnf_fetch" "$scratch/dnf-key/key"
     install -D -m 0644 "$scratch/dnf-key/key" "$root$dnf_key"
     dnf_repo current dnf/current
+    dnf_repo late late
     for release in "${releases[@]:1}"; do
         for copy in "${copies[@]}"; do dnf_repo "$copy-${release##*/}" "${release##*/}/$copy"; done
     done
@@ -348,6 +360,10 @@ dnf_refusals() {
 # current/ has changed since dnf last read it, which it notices once its
 # copy is metadata_expire old: here at once.
 dnf_upgrade() { quiet "${dnf[@]}" --refresh --enablerepo=current upgrade; }
+dnf_expired() {
+    fails_saying "dnf: metadata signed by a key that has expired" 'GPG signature verification error|expired' \
+        "${later[@]}" "${dnf[@]}" --enablerepo=late upgrade
+}
 dnf_replayed() { dnf_upgrade; }
 dnf_synced() { quiet "${dnf[@]}" --enablerepo=current distro-sync; }
 dnf_remove() { quiet "${dnf[@]}" remove "${dnf_packages[@]}"; }
@@ -366,6 +382,7 @@ zypper_first() {
     rpm --root "$root" --import "$root$zypper_key"
     zypper=(zypper -q --root "$root" --non-interactive)
     zypper_add current zypper/current
+    zypper_add late late
     # Each copy to refuse is enabled only while it is tried.
     for release in "${releases[@]:1}"; do
         for copy in "${copies[@]}"; do zypper_add "$copy-${release##*/}" "${release##*/}/$copy"; done
@@ -397,7 +414,23 @@ zypper_upgrade() {
         echo "zypper: the keyring package brought other keys: imported, as the README says"
     fi
 }
-zypper_replayed() { quiet "${zypper[@]}" refresh --force current && quiet "${zypper[@]}" update; }
+zypper_expired() {
+    "${zypper[@]}" modifyrepo --disable --all >/dev/null
+    "${zypper[@]}" modifyrepo --enable late >/dev/null
+    # zypper takes it, showing the key as expired: what the README tells its
+    # user to look for.
+    local output
+    output=$("${later[@]}" "${zypper[@]}" refresh --force late 2>&1) ||
+        { printf '%s\n' "$output" >&2; echo "zypper: refused the metadata of a key that has expired" >&2; exit 1; }
+    grep -q '^  Key Expires: .*(EXPIRED)$' <<<"$output" ||
+        { printf '%s\n' "$output" >&2; echo "zypper: took the metadata of a key that has expired, not saying (EXPIRED)" >&2; exit 1; }
+    echo "zypper: took the metadata of a key that has expired, showing: $(grep -m1 '(EXPIRED)' <<<"$output" | sed 's/^ *//')"
+}
+zypper_replayed() {
+    "${zypper[@]}" modifyrepo --disable --all >/dev/null
+    "${zypper[@]}" modifyrepo --enable current >/dev/null
+    quiet "${zypper[@]}" refresh --force current && quiet "${zypper[@]}" update
+}
 zypper_synced() { quiet "${zypper[@]}" dist-upgrade; }
 zypper_remove() { quiet "${zypper[@]}" remove "${zypper_packages[@]}"; }
 
@@ -469,6 +502,7 @@ run_client() {
     # old one without a word: their upgrade installs no older version, but
     # dnf distro-sync and zypper dist-upgrade do (the README says so).
     if [[ $client != rpm ]]; then
+        "${client}_expired"
         publish "$www/replayed"
         "${client}_replayed"
         still=$(installed)
