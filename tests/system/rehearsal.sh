@@ -7,8 +7,9 @@
 # target and its packages tested, and it is tagged as its last line says.
 # Then the one after it, where CHANGELOG.md already holds a release more, is
 # made the same way but untested (-DTEST=OFF). Before the first, a tag of the
-# new version on another commit, and a key the keyring does not hold, each
-# stop the release before anything is built. The two releases change the
+# new version on another commit, a key the keyring does not hold, and a key
+# that expires within the metadata's 30 days, each stop the release before
+# anything is built. The two releases change the
 # signing key, as HACKING.md's "Changing the signing key" says: a new key is
 # made, the next release is signed by the old key and the new, its folder of
 # keys holding both, and the one after it by the new key alone, its folder
@@ -91,6 +92,17 @@ other_key=$(throwaway_key "$scratch/gnupg-other" "a key the keyring does not hol
 RELEASE_SIGNING_KEY=$other_key fails_saying "RELEASE_SIGNING_KEY=$other_key, not in the keyring" \
     "names $other_key, which is not a secret key in $GNUPGHOME" release
 nothing_built "a key not in the keyring"
+# A key that expires in 10 days, before the 30 days of the metadata it would
+# sign: in the keyring and in a folder of keys of its own, and refused,
+# naming the day it expires.
+short_key=$(throwaway_key "$scratch/gnupg-short" "a key that expires in 10 days" 70d)
+gpg --homedir "$scratch/gnupg-short" --batch --export-secret-keys "$short_key" | gpg --batch --quiet --import
+public_key "$scratch/gnupg-short" "$short_key" "$scratch/keys-short"
+expires=$(gpg --with-colons --list-keys "$short_key" | awk -F: '$1 == "pub" { print $7 }')
+expires=$(date -u -d "@$expires" '+%Y-%m-%d %H:%M UTC')
+RELEASE_SIGNING_KEY=$short_key RELEASE_KEYS=$scratch/keys-short fails_saying "a key that expires on $expires" \
+    "names $short_key, which expires on $expires, before the metadata it would sign expires" release
+nothing_built "a key that expires before the metadata"
 
 release >"$scratch/next.log" 2>&1 || { cat "$scratch/next.log" >&2; exit 1; }
 # Each target's workflow, as the release's ctest reports it: every test of
