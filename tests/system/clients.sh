@@ -13,7 +13,8 @@
 # on this machine, from the README's source line, dnf in an installroot,
 # from the README's .repo file, and zypper in a root, the key imported and
 # the repository added as the README's lines say; each installs the keyring
-# package with the programs, and upgrades both. rpm alone, which has no
+# package with the programs, and upgrades both (apt by unattended-upgrades,
+# told of the repository by the README's line). rpm alone, which has no
 # repository, installs from the files, the key imported. After each install every
 # file is the package's, byte for byte, the programs run, the manual pages
 # name its version and date, and its changelog holds every release that the
@@ -285,7 +286,7 @@ apt_first() {
     # A .deb of the project that apt kept from an earlier run would be
     # installed without being downloaded, changed or not.
     rm -f /var/cache/apt/archives/"$project"*_*.deb
-    apt_upgrade
+    apt_from apt/current && DEBIAN_FRONTEND=noninteractive quiet "${apt[@]}" install -y "${apt_packages[@]}"
 }
 apt_refusals() {
     apt_from "${1##*/}/tampered"
@@ -294,7 +295,12 @@ apt_refusals() {
     fails_saying "apt: InRelease changed after signing" 'BADSIG|not signed|invalid' apt_from "${1##*/}/altered"
     fails_saying "apt: InRelease past its Valid-Until" 'is expired' apt_from "${1##*/}/stale"
 }
-apt_upgrade() { apt_from apt/current && DEBIAN_FRONTEND=noninteractive quiet "${apt[@]}" install -y "${apt_packages[@]}"; }
+# Each upgrade is unattended-upgrades', told of the repository's origin by
+# the README's line, as the system's updates are.
+apt_conf=$scratch/apt.conf
+printf '%s\n' "Dir::Etc::SourceList \"$apt_source\";" 'Dir::Etc::SourceParts "/nonexistent";' \
+    'Acquire::Check-Valid-Until "true";' "$(block "$readme" text 'Unattended-Upgrade::Origins-Pattern')" >"$apt_conf"
+apt_upgrade() { apt_from apt/current && APT_CONFIG=$apt_conf quiet unattended-upgrade -v; }
 # apt's update of an older Release than the one it has: taken without a
 # word, and the newer index kept.
 apt_expired() {
