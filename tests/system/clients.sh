@@ -208,6 +208,17 @@ done
 cp -a "${releases[-1]}" "$www/late"
 signed_again "$www/late" +270d
 later=(env NO_FAKE_STAT=1 faketime -f +310d)
+# missed/: the last release, where no key that signed it is in the first
+# release's keyring (a change of keys), for a machine that has only the
+# first release's keys, as one that missed every release signed by both.
+mkdir -m 0700 "$scratch/gnupg-first"
+first_keys=$(gpg --homedir "$scratch/gnupg-first" --show-keys --with-colons "${releases[0]}/$project-archive-keyring.gpg" |
+    awk -F: '$1 == "pub" { getline; print $10 }')
+missed=yes
+for key in $(signers "${releases[-1]}"); do
+    ! grep -qxF "$key" <<<"$first_keys" || missed=''
+done
+[[ -z $missed ]] || ln -s "$(realpath "${releases[-1]}")" "$www/missed"
 # replayed/: the first release, its files dated now, as a server that
 # replays it serves them (an older date would be answered "not modified").
 cp -a "${releases[0]}" "$www/replayed"
@@ -303,6 +314,7 @@ printf '%s\n' "Dir::Etc::SourceList \"$apt_source\";" 'Dir::Etc::SourceParts "/n
 apt_upgrade() { apt_from apt/current && APT_CONFIG=$apt_conf quiet unattended-upgrade -v; }
 # apt's update of an older Release than the one it has: taken without a
 # word, and the newer index kept.
+apt_missed() { fails_saying "apt: the new key's metadata, with the old key alone" 'NO_PUBKEY' apt_from missed; }
 apt_expired() {
     echo "${apt_line/<url>/$url/late}" >"$apt_source"
     fails_saying "apt: metadata signed by a key that has expired" 'EXPKEYSIG' "${later[@]}" "${apt[@]}" update
@@ -349,6 +361,7 @@ dnf_first() {
     install -D -m 0644 "$scratch/dnf-key/key" "$root$dnf_key"
     dnf_repo current dnf/current
     dnf_repo late late
+    dnf_repo missed missed
     for release in "${releases[@]:1}"; do
         for copy in "${copies[@]}"; do dnf_repo "$copy-${release##*/}" "${release##*/}/$copy"; done
     done
@@ -366,9 +379,22 @@ dnf_refusals() {
 # current/ has changed since dnf last read it, which it notices once its
 # copy is metadata_expire old: here at once.
 dnf_upgrade() { quiet "${dnf[@]}" --refresh --enablerepo=current upgrade; }
+dnf_missed() {
+    fails_saying "dnf: the new key's metadata, with the old key alone" 'GPG signature verification error' \
+        "${dnf[@]}" --enablerepo=missed upgrade "$project"
+}
 dnf_expired() {
     fails_saying "dnf: metadata signed by a key that has expired" 'GPG signature verification error|expired' \
         "${later[@]}" "${dnf[@]}" --enablerepo=late upgrade
+}
+# A key dnf imported for the .rpm files is rpm's, trusted for every
+# repository (the README says so): a repository that names no key, and
+# checks no metadata, gives the same .rpm again.
+dnf_elsewhere() {
+    printf '%s\n' '[elsewhere]' 'name=a repository that names no key' "baseurl=$url/dnf/current/" gpgcheck=1 \
+        repo_gpgcheck=0 >"$scratch/dnf-repos/elsewhere.repo"
+    quiet "${dnf[@]}" --enablerepo=elsewhere reinstall "$project"
+    echo "dnf: reinstalled $project from a repository that names no key, with the key rpm holds"
 }
 dnf_replayed() { dnf_upgrade; }
 dnf_synced() { quiet "${dnf[@]}" --enablerepo=current distro-sync; }
@@ -389,6 +415,7 @@ zypper_first() {
     zypper=(zypper -q --root "$root" --non-interactive)
     zypper_add current zypper/current
     zypper_add late late
+    zypper_add missed missed
     # Each copy to refuse is enabled only while it is tried.
     for release in "${releases[@]:1}"; do
         for copy in "${copies[@]}"; do zypper_add "$copy-${release##*/}" "${release##*/}/$copy"; done
@@ -419,6 +446,10 @@ zypper_upgrade() {
         rpm --root "$root" --import "$root$zypper_key"
         echo "zypper: the keyring package brought other keys: imported, as the README says"
     fi
+}
+zypper_missed() {
+    fails_saying "zypper: the new key's metadata, with the old key alone" 'New repository or package signing key received' \
+        zypper_from missed
 }
 zypper_expired() {
     "${zypper[@]}" modifyrepo --disable --all >/dev/null
@@ -483,6 +514,7 @@ run_client() {
     release=${releases[0]}
     publish "$release"
     "${client}_first"
+    [[ -z $missed || $client == rpm ]] || "${client}_missed"
     for next in "${releases[@]:1}" ''; do
         installed=$(installed)
         [[ $installed == "${release##*/}"* ]] || { echo "$client: $installed is installed, not ${release##*/}" >&2; exit 1; }
@@ -507,6 +539,7 @@ run_client() {
     # current/. apt keeps the newer index it has; dnf and zypper take the
     # old one without a word: their upgrade installs no older version, but
     # dnf distro-sync and zypper dist-upgrade do (the README says so).
+    [[ $client != dnf ]] || dnf_elsewhere
     if [[ $client != rpm ]]; then
         "${client}_expired"
         publish "$www/replayed"
