@@ -3,21 +3,7 @@
 # an .rpm, for Windows a .zip.
 include(GNUInstallDirs)
 include(${PROJECT_SOURCE_DIR}/cmake/stop.cmake)
-include(${PROJECT_SOURCE_DIR}/packaging/hermetic.cmake)
-
-# Manual pages, and the .deb's README and changelog, go into the packages
-# compressed as Debian compresses them: gzip -9n keeps no name or time stamp,
-# so the bytes depend on the text alone, and not on GZIP's options
-# (hermetic.cmake).
-function(gzipped out file)
-  get_filename_component(name "${file}" NAME)
-  set(gz ${CMAKE_BINARY_DIR}/gz/${name}.gz)
-  add_custom_command(OUTPUT ${gz}
-                     COMMAND ${CMAKE_COMMAND} -E copy ${file} ${CMAKE_BINARY_DIR}/gz/${name}
-                     COMMAND ${CMAKE_COMMAND} -E env ${hermetic_unset} gzip -9nf ${CMAKE_BINARY_DIR}/gz/${name}
-                     DEPENDS ${file} VERBATIM)
-  set(${out} ${gz} PARENT_SCOPE)
-endfunction()
+# Documents are compressed by gzipped() (common.cmake).
 
 if(WIN32)
   # A Windows zip holds everything in its one folder, with no tree below.
@@ -102,26 +88,8 @@ else()
       "${PROJECT_NAME}: statically-linked-binary [usr/bin/modsucc]\n"
       "${PROJECT_NAME}: statically-linked-binary [usr/bin/revdigits]\n")
   endif()
-  if(NOT package_maintainer MATCHES "<.+@.+>")
-    string(APPEND overrides
-      "# The maintainer has no address until the releaser names themselves in\n"
-      "# packaging/maintainer, \"Name <address>\" (or a packager with\n"
-      "# -DPACKAGE_MAINTAINER); then this line goes.\n"
-      "${PROJECT_NAME}: malformed-contact Maintainer *\n")
-  endif()
-  # CHANGELOG.md dates each release by its day alone, so a release made on
-  # the day of the one before it bears that one's date.
-  list(LENGTH release_dates releases)
-  if(releases GREATER 1)
-    list(GET release_dates 0 newest)
-    list(GET release_dates 1 before)
-    if(newest STREQUAL before)
-      string(APPEND overrides
-        "# This release was made on the day of the one before it, and CHANGELOG.md\n"
-        "# dates a release by its day alone.\n"
-        "${PROJECT_NAME}: latest-changelog-entry-without-new-date\n")
-    endif()
-  endif()
+  deb_overrides(more ${PROJECT_NAME})
+  string(APPEND overrides "${more}")
   if(overrides)
     file(WRITE ${CMAKE_BINARY_DIR}/lintian-overrides "${overrides}")
     install(FILES ${CMAKE_BINARY_DIR}/lintian-overrides
@@ -267,13 +235,9 @@ else()
   endif()
 
   # The .rpm: named as RPM names it, with the .deb's description and
-  # packager, owning its own files and directories only. rpmbuild takes its
-  # build time and file times from SOURCE_DATE_EPOCH, and a fixed build host.
-  # The programs are stripped as the .deb's are (above): rpm's own steps
-  # after the install would strip them again, to the same bytes but with
-  # the clock's date, and compress the pages that are compressed already.
-  # The payload (gzip -9) and the file digests (SHA-256, rpm's number 8) are
-  # Debian 12's rpm's own, written here so that no macro file changes them.
+  # packager, owning its own files and directories only, and built as
+  # common.cmake says (CPACK_RPM_SPEC_MORE_DEFINE), with the programs
+  # stripped as the .deb's are (above).
   set(CPACK_RPM_PACKAGE_LICENSE MIT)
   set(CPACK_RPM_PACKAGE_GROUP Applications/Productivity)
   set(CPACK_RPM_PACKAGE_VENDOR "${package_maintainer}")
@@ -285,14 +249,6 @@ else()
   # checks its flag.
   set(rpm_license /usr/${CMAKE_INSTALL_DOCDIR}/LICENSE)
   set(CPACK_RPM_USER_FILELIST "%license ${rpm_license}")
-  set(CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${package_maintainer}
-%define _buildhost reproducible
-%define use_source_date_epoch_as_buildtime 1
-%define clamp_mtime_to_source_date_epoch 1
-%define _build_id_links none
-%define _binary_payload w9.gzdio
-%define _binary_filedigest_algorithm 8
-%define __os_install_post %{nil}")
 endif()
 
 # Each generator's file is also known to cpack, as CPACK_PACKAGE_FILE_OF_<generator>,

@@ -236,6 +236,14 @@ source_tarball("${assembly}/${source}.tar.gz" "${root}" ${source} "${root}/build
 include(${CMAKE_CURRENT_LIST_DIR}/collect-packages.cmake)
 list(TRANSFORM targets PREPEND "${root}/build-" OUTPUT_VARIABLE builds)
 collect_packages(${project} "${assembly}" ${builds})
+# The keyring packages, once for every architecture, of the keys that sign
+# the releases (packaging/keyring/make.cmake), tested as the targets are;
+# none while no key is published.
+published_keys(published)
+if(published)
+  run("making the keyring packages" "${CMAKE_COMMAND}" "-DKEYS=${keys_folder}" "-DINTO=${assembly}"
+      -DTEST=${TEST} "-DBUILD=${root}/build-keyring" -P ${CMAKE_CURRENT_LIST_DIR}/keyring/make.cmake)
+endif()
 # What ships: the packages and the source tarball.
 file(GLOB shipped RELATIVE "${assembly}" "${assembly}/*")
 list(SORT shipped)
@@ -253,7 +261,8 @@ repository_sign("${assembly}" ${project} ${epoch} "${root}/build-signing")
 # package made of the project's control and Debian changelog, in a folder of
 # its own. Two fields are this release's, not dpkg's: Architecture, as
 # deb-buildinfo(5) says the architectures of the Debian packages made (four,
-# and no "source": no Debian source package is made), where dpkg-genbuildinfo
+# and "all" with the keyring package, which --build=any,all lists too; no
+# "source": no Debian source package is made), where dpkg-genbuildinfo
 # would give only the host's; and Git-Commit, the commit. A record of four
 # architectures and a Windows .zip has no one <arch> for Debian's
 # <source>_<version>_<arch> name: it is <source>_<version>.
@@ -268,13 +277,13 @@ set(listed "")
 set(architectures "")
 foreach(name IN LISTS shipped)
   string(APPEND listed "${name} utils optional\n")
-  if(name MATCHES "^${project}_${version}_([^_]+)\\.deb$")
+  if(name MATCHES "_${version}_([^_]+)\\.deb$")
     list(APPEND architectures ${CMAKE_MATCH_1})
   endif()
 endforeach()
 file(WRITE "${record}/debian/files" "${listed}")
 set(buildinfo "${assembly}/${project}_${version}.buildinfo")
-execute_process(COMMAND dpkg-genbuildinfo --build=any "-u${assembly}" "-O${buildinfo}"
+execute_process(COMMAND dpkg-genbuildinfo --build=any,all "-u${assembly}" "-O${buildinfo}"
                 WORKING_DIRECTORY "${record}" RESULT_VARIABLE status ERROR_VARIABLE error)
 if(NOT status EQUAL 0 OR NOT error STREQUAL "")
   file(REMOVE "${buildinfo}")

@@ -9,43 +9,79 @@
 #     createrepo_c, its repomd.xml signed in repodata/repomd.xml.asc, and the
 #     key beside it in repodata/repomd.xml.key.
 #
-# The releaser's OpenPGP key signs each .rpm (rpmsign --addsign), InRelease,
-# repodata/repomd.xml.asc and SHA256SUMS.asc (SHA256SUMS, detached). It is
-# named by its fingerprint in RELEASE_SIGNING_KEY and found in the releaser's
-# keyring, GNUPGHOME, or ~/.gnupg without it; both are read when this file is
-# included, before hermetic_environment() clears what it clears. The key
-# goes into the release as <project>-archive-keyring.gpg (binary, for apt's
-# signed-by) and <project>-archive-keyring.asc (armoured, for rpm --import and
-# dnf's gpgkey). Without RELEASE_SIGNING_KEY the release is made whole, with
-# its repositories, but nothing is signed and its last lines say so. A key
-# named but not in the keyring, expired, revoked or unable to sign stops the
-# release before anything is built (signing_check()).
+# The releaser's OpenPGP keys, whose public halves are committed in
+# packaging/keys/, one <FINGERPRINT>.asc each, sign the release. The keys
+# that sign it are named by their primary fingerprints in RELEASE_SIGNING_KEY
+# (one, or two while the key is changed, separated by a space) and found in
+# the releaser's keyring, GNUPGHOME, or ~/.gnupg without it; all three are
+# read when this file is included, before hermetic_environment() clears
+# what it clears. Each named key signs InRelease, repodata/repomd.xml.asc and
+# SHA256SUMS.asc, each of which so carries every signature; the first named
+# signs each .rpm (rpmsign --addsign), which holds one signature. Every key
+# of the folder goes into the release as <project>-archive-keyring.gpg
+# (binary, for apt's signed-by) and <project>-archive-keyring.asc (armoured,
+# for rpm --import and dnf's gpgkey). A rehearsal names another folder of
+# public keys in RELEASE_KEYS, and its last lines say so.
 #
-# Everything but the signatures is the same from two releases of one commit:
-# the metadata is dated SOURCE_DATE_EPOCH, each .rpm's file time is set to it
-# (createrepo_c records it), and the signatures are made last, over what is
-# already there. rpmsign signs an .rpm in place, in the room rpmbuild left for
-# it in the signature header: the signed .rpm has the unsigned one's size, and
-# its lead, header and payload are the unsigned one's, byte for byte; only
-# the signature header between them, from the end of the lead (96 bytes) to
-# the header-range start that createrepo_c records, holds the signature.
-# rpmsign --delsign does not give the unsigned bytes back (it keeps no room
-# for a later signature), so a rebuild is compared as tests/system/lib.sh's
-# same_but_signatures does: made without a key, its .rpm files are the release's outside
-# the signature header, its repodata/ is what createrepo_c makes of the
-# release's .rpm files (`cmake -DREPOSITORY=<folder> -DEPOCH=<epoch> -P
-# packaging/repository.cmake` makes the unsigned metadata of a folder), and
-# every other file but the signatures and the key is the release's, byte for
-# byte. The build record (the .buildinfo), which names the date and the
-# machine it was made on, is not compared.
+# A key named that the folder does not hold, that is not a secret key of the
+# keyring, has expired, is revoked, cannot sign or expires before the
+# metadata it signs would (VALID_DAYS, below) stops the release before
+# anything is built (signing_check()). Without RELEASE_SIGNING_KEY the
+# release is made whole, with its repositories, but nothing is signed and its
+# last lines say so.
+#
+# The metadata says whose it is and until when it may be trusted: Release
+# names the repository by an Origin, Label, Suite and Codename that never
+# change, and carries the Date it was made and signed, and a Valid-Until
+# VALID_DAYS after it, past which apt refuses it; repomd.xml's revision is
+# that time too, so that it rises from release to release (rpm-md has no
+# expiry: the README's .repo file sets dnf's metadata_expire). The releaser
+# signs the published folder again before Valid-Until, without building
+# anything: `RELEASE_SIGNING_KEY=<fingerprint> cmake -DRESIGN=<the folder>
+# -P packaging/repository.cmake` (HACKING.md says when).
+#
+# Everything but the signatures and those dates is the same from two releases
+# of one commit: the indexes (Packages, Packages.gz and repodata/'s data
+# files) are made of the packages alone, each .rpm's file time is set to
+# SOURCE_DATE_EPOCH first (createrepo_c records it), and the signatures are
+# made last, over what is already there. rpmsign signs an .rpm in place, in
+# the room rpmbuild left for it in the signature header: the signed .rpm has
+# the unsigned one's size, and its lead, header and payload are the unsigned
+# one's, byte for byte; only the signature header between them, from the end
+# of the lead (96 bytes) to the header-range start that createrepo_c records,
+# holds the signature. rpmsign --delsign does not give the unsigned bytes
+# back (it keeps no room for a later signature), so a rebuild is compared
+# outside them, as tests/system/lib.sh's same_but_signatures does: made without a key, its .rpm files are the release's outside
+# the signature header, its indexes are what createrepo_c and apt-ftparchive
+# make of the release's packages (`cmake -DREPOSITORY=<folder> -DEPOCH=<epoch>
+# -P packaging/repository.cmake` makes the unsigned metadata of a folder),
+# and every other file but Release, repomd.xml, the signatures and the keys
+# is the release's, byte for byte. The build record (the .buildinfo), which
+# names the date and the machine it was made on, is not compared.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/stop.cmake)
 
-set(signing_key "$ENV{RELEASE_SIGNING_KEY}")
+# How long the metadata may be trusted after it is signed: a client that
+# reads it later refuses it, so that a server stuck on an old release, or
+# one replaying old metadata, is noticed within this time. The releaser
+# signs the published folder again before then (HACKING.md).
+set(VALID_DAYS 30)
+# The repository's name, which apt checks does not change from one Release
+# to the next, and which unattended-upgrades matches.
+set(repository_fields Origin=revdigits-modsucc Label=revdigits-modsucc Suite=stable Codename=stable)
+
+separate_arguments(signing_keys UNIX_COMMAND "$ENV{RELEASE_SIGNING_KEY}")
+list(TRANSFORM signing_keys TOUPPER)
 if(DEFINED ENV{GNUPGHOME} AND NOT "$ENV{GNUPGHOME}" STREQUAL "")
   set(signing_keyring "$ENV{GNUPGHOME}")
 else()
   set(signing_keyring "$ENV{HOME}/.gnupg")
+endif()
+set(keys_folder "${CMAKE_CURRENT_LIST_DIR}/keys")
+set(keys_rehearsal OFF)
+if(NOT "$ENV{RELEASE_KEYS}" STREQUAL "")
+  get_filename_component(keys_folder "$ENV{RELEASE_KEYS}" ABSOLUTE)
+  set(keys_rehearsal ON)
 endif()
 find_program(GPG gpg)
 find_program(GPGV gpgv)
@@ -64,70 +100,131 @@ macro(signing_refuse)
        "nothing was built")
 endmacro()
 
-# signing_check(<scratch folder>): without RELEASE_SIGNING_KEY, nothing; with
-# it, the key must be a fingerprint, the fingerprint of a secret key in the
-# keyring that is valid (not expired, revoked or disabled) and can sign, and
-# gpg must make a signature with it that gpgv verifies with the key as
-# exported. Anything else stops the release.
-function(signing_check scratch)
-  if(signing_key STREQUAL "")
-    return()
+# published_keys(<out>): the fingerprints of the keys in the folder, read
+# as the keyring packages read them (keyring/keys.cmake), each file
+# <FINGERPRINT>.asc holding that one key; any other file, or a file that
+# holds another key or more than one, stops. A folder that holds its
+# README.md alone publishes no key.
+include(${CMAKE_CURRENT_LIST_DIR}/keyring/keys.cmake)
+function(published_keys out)
+  file(GLOB files "${keys_folder}/*")
+  list(REMOVE_ITEM files "${keys_folder}/README.md")
+  set(fingerprints "")
+  if(files)
+    set(temporary "$ENV{TMPDIR}")
+    if(temporary STREQUAL "")
+      set(temporary /tmp)
+    endif()
+    string(RANDOM LENGTH 10 name)
+    keys_gpg("${temporary}/published-keys.${name}")
+    key_files(files "${keys_folder}")
+    foreach(file IN LISTS files)
+      get_filename_component(name "${file}" NAME)
+      key_fingerprints(held "${file}")
+      if(NOT held MATCHES "^[0-9A-F]+$" OR NOT name STREQUAL "${held}.asc")
+        stop("${file} holds the key ${held}: each file of ${keys_folder} is "
+             "<FINGERPRINT>.asc, holding that one key")
+      endif()
+      list(APPEND fingerprints ${held})
+    endforeach()
+    file(REMOVE_RECURSE "${keys_home}")
   endif()
-  string(TOUPPER "${signing_key}" key)
-  string(LENGTH "${key}" length)
-  if(NOT key MATCHES "^[0-9A-F]+$" OR NOT length MATCHES "^(40|64)$")
-    signing_refuse("RELEASE_SIGNING_KEY is \"${signing_key}\", not a key's fingerprint "
-                   "(field 10 of the fpr line right after the sec line of gpg --list-secret-keys --with-colons: the "
-                   "primary key's, not a subkey's; HACKING.md's \"The releaser's key\" gives the command)")
+  set(${out} "${fingerprints}" PARENT_SCOPE)
+endfunction()
+
+# signing_check(<scratch folder>): without RELEASE_SIGNING_KEY, nothing; with
+# it, each key must be a fingerprint, the fingerprint of a key in the folder
+# of public keys, and of a secret key in the keyring that is valid (not
+# expired, revoked or disabled), can sign and does not expire within
+# VALID_DAYS; and gpg must make a signature with it that gpgv verifies with
+# the key as the folder holds it. Anything else stops the release.
+function(signing_check scratch)
+  if(NOT signing_keys)
+    return()
   endif()
   if(NOT GPG OR NOT GPGV)
     signing_refuse("RELEASE_SIGNING_KEY names a key, but gpg or gpgv was not found "
                    "(on Debian: apt-get install gnupg gpgv)")
   endif()
+  published_keys(published)
+  string(TIMESTAMP now "%s" UTC)
+  math(EXPR needed "${now} + ${VALID_DAYS} * 86400")
   set(gpg "${GPG}" --homedir "${signing_keyring}" --batch --no-tty)
-  execute_process(COMMAND ${gpg} --with-colons --list-secret-keys "${key}"
-                  OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE status)
-  # The secret key's line, then its fingerprint's: fields 2 (validity) and 12
-  # (what the key as a whole can do: S, sign).
-  if(NOT status EQUAL 0 OR NOT listing MATCHES "(^|\n)sec:([^:]*):[^\n]*\nfpr:+([0-9A-F]+):")
-    signing_refuse("RELEASE_SIGNING_KEY names ${key}, which is not a secret key in "
-                   "${signing_keyring}\n${errors}")
-  endif()
-  set(validity "${CMAKE_MATCH_2}")
-  set(fingerprint "${CMAKE_MATCH_3}")
-  string(REGEX MATCH "(^|\n)sec:[^\n]*" sec "${listing}")
-  string(REPLACE ":" ";" sec "${sec}")
-  list(GET sec 11 caps)
-  if(NOT fingerprint STREQUAL key)
-    signing_refuse("RELEASE_SIGNING_KEY names ${key}, a subkey of ${fingerprint}: "
-                   "name the primary key")
-  elseif(validity MATCHES "[erdi]")
-    signing_refuse("RELEASE_SIGNING_KEY names ${key}, whose validity is \"${validity}\" "
-                   "(e: expired, r: revoked, d: disabled, i: invalid)")
-  elseif(NOT caps MATCHES "S")
-    signing_refuse("RELEASE_SIGNING_KEY names ${key}, which has no usable key that signs "
-                   "(capabilities \"${caps}\")")
-  endif()
-  file(REMOVE_RECURSE "${scratch}")
-  file(MAKE_DIRECTORY "${scratch}")
-  file(WRITE "${scratch}/trial" "a trial of ${key}\n")
-  execute_process(COMMAND ${gpg} --local-user "${key}" --detach-sign --output "${scratch}/trial.sig"
-                          "${scratch}/trial"
-                  COMMAND_ECHO NONE RESULT_VARIABLE signed ERROR_VARIABLE errors)
-  execute_process(COMMAND ${gpg} --export "${key}" OUTPUT_FILE "${scratch}/key.gpg")
-  execute_process(COMMAND "${GPGV}" --keyring "${scratch}/key.gpg" "${scratch}/trial.sig" "${scratch}/trial"
-                  RESULT_VARIABLE verified OUTPUT_QUIET ERROR_VARIABLE verify_errors)
-  file(REMOVE_RECURSE "${scratch}")
-  if(NOT signed EQUAL 0 OR NOT verified EQUAL 0)
-    signing_refuse("RELEASE_SIGNING_KEY names ${key}, but a trial signature with it failed "
-                   "(a passphrase gpg-agent does not hold?)\n${errors}${verify_errors}")
-  endif()
-  message(STATUS "The release will be signed with ${key}, of ${signing_keyring}")
+  foreach(key IN LISTS signing_keys)
+    string(LENGTH "${key}" length)
+    if(NOT key MATCHES "^[0-9A-F]+$" OR NOT length MATCHES "^(40|64)$")
+      signing_refuse("RELEASE_SIGNING_KEY names \"${key}\", not a key's fingerprint "
+                     "(field 10 of the fpr line right after the sec line of gpg --list-secret-keys "
+                     "--with-colons: the primary key's, not a subkey's; HACKING.md's \"The releaser's "
+                     "key\" gives the command)")
+    endif()
+    execute_process(COMMAND ${gpg} --with-colons --list-secret-keys "${key}"
+                    OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE status)
+    # The secret key's line, then its fingerprint's: fields 2 (validity), 7
+    # (when it expires) and 12 (what the key as a whole can do: S, sign).
+    if(NOT status EQUAL 0 OR NOT listing MATCHES "(^|\n)sec:([^:]*):[^\n]*\nfpr:+([0-9A-F]+):")
+      signing_refuse("RELEASE_SIGNING_KEY names ${key}, which is not a secret key in "
+                     "${signing_keyring}\n${errors}")
+    endif()
+    set(validity "${CMAKE_MATCH_2}")
+    set(fingerprint "${CMAKE_MATCH_3}")
+    string(REGEX MATCH "(^|\n)sec:[^\n]*" sec "${listing}")
+    string(REPLACE ":" ";" sec "${sec}")
+    list(GET sec 6 expires)
+    list(GET sec 11 caps)
+    if(NOT fingerprint STREQUAL key)
+      signing_refuse("RELEASE_SIGNING_KEY names ${key}, a subkey of ${fingerprint}: "
+                     "name the primary key")
+    elseif(validity MATCHES "[erdi]")
+      signing_refuse("RELEASE_SIGNING_KEY names ${key}, whose validity is \"${validity}\" "
+                     "(e: expired, r: revoked, d: disabled, i: invalid)")
+    elseif(NOT caps MATCHES "S")
+      signing_refuse("RELEASE_SIGNING_KEY names ${key}, which has no usable key that signs "
+                     "(capabilities \"${caps}\")")
+    elseif(NOT key IN_LIST published)
+      if(keys_rehearsal)
+        set(where "the folder RELEASE_KEYS names, ${keys_folder}")
+      else()
+        set(where "packaging/keys/, where the project publishes the keys that sign its releases: "
+                  "commit its public key there first, as HACKING.md's \"The releaser's key\" says")
+      endif()
+      signing_refuse("RELEASE_SIGNING_KEY names ${key}, which is not in ${where}")
+    endif()
+    if(NOT expires STREQUAL "" AND expires LESS needed)
+      set(ENV{SOURCE_DATE_EPOCH} ${expires})
+      string(TIMESTAMP expiry "%Y-%m-%d %H:%M UTC" UTC)
+      set(ENV{SOURCE_DATE_EPOCH} ${needed})
+      string(TIMESTAMP until "%Y-%m-%d %H:%M UTC" UTC)
+      unset(ENV{SOURCE_DATE_EPOCH})
+      signing_refuse("RELEASE_SIGNING_KEY names ${key}, which expires on ${expiry}, before the "
+                     "metadata it would sign expires (${until}, ${VALID_DAYS} days from now): "
+                     "extend it (gpg --quick-set-expire), commit its public key again, and sign")
+    endif()
+    file(REMOVE_RECURSE "${scratch}")
+    file(MAKE_DIRECTORY "${scratch}")
+    file(WRITE "${scratch}/trial" "a trial of ${key}\n")
+    execute_process(COMMAND ${gpg} --local-user "${key}" --detach-sign --output "${scratch}/trial.sig"
+                            "${scratch}/trial"
+                    COMMAND_ECHO NONE RESULT_VARIABLE signed ERROR_VARIABLE errors)
+    execute_process(COMMAND ${GPG} --batch --no-tty --dearmor --output "${scratch}/key.gpg"
+                            "${keys_folder}/${key}.asc" RESULT_VARIABLE dearmored)
+    execute_process(COMMAND "${GPGV}" --keyring "${scratch}/key.gpg" "${scratch}/trial.sig" "${scratch}/trial"
+                    RESULT_VARIABLE verified OUTPUT_QUIET ERROR_VARIABLE verify_errors)
+    file(REMOVE_RECURSE "${scratch}")
+    if(NOT signed EQUAL 0 OR NOT dearmored EQUAL 0 OR NOT verified EQUAL 0)
+      signing_refuse("RELEASE_SIGNING_KEY names ${key}, but a trial signature with it failed, or "
+                     "did not verify with ${keys_folder}/${key}.asc "
+                     "(a passphrase gpg-agent does not hold?)\n${errors}${verify_errors}")
+    endif()
+  endforeach()
+  list(JOIN signing_keys " " keys)
+  message(STATUS "The release will be signed with ${keys}, of ${signing_keyring}")
 endfunction()
 
 # repository_metadata(<folder> <epoch>): the apt and rpm-md metadata of the
-# packages in <folder>, unsigned, dated <epoch>. Each .rpm's file time, which
-# createrepo_c records, is set to <epoch> first.
+# packages in <folder>, unsigned: the indexes made of the packages alone,
+# each .rpm's file time, which createrepo_c records, set to <epoch> first;
+# Release and repomd.xml dated now, Release valid for VALID_DAYS.
 function(repository_metadata folder epoch)
   find_program(APT_FTPARCHIVE apt-ftparchive)
   find_program(CREATEREPO createrepo_c)
@@ -140,91 +237,185 @@ function(repository_metadata folder epoch)
   if(rpms)
     execute_process(COMMAND "${TOUCH}" -d "@${epoch}" ${rpms} COMMAND_ERROR_IS_FATAL ANY)
   endif()
-  file(REMOVE_RECURSE "${folder}/repodata" "${folder}/Packages" "${folder}/Packages.gz" "${folder}/Release")
+  file(REMOVE_RECURSE "${folder}/repodata" "${folder}/Packages" "${folder}/Packages.gz" "${folder}/Release"
+       "${folder}/InRelease")
   execute_process(COMMAND "${APT_FTPARCHIVE}" packages . WORKING_DIRECTORY "${folder}"
                   OUTPUT_FILE "${folder}/Packages" COMMAND_ERROR_IS_FATAL ANY)
   execute_process(COMMAND gzip -9nk "${folder}/Packages" COMMAND_ERROR_IS_FATAL ANY)
-  # apt-ftparchive dates the Release with the clock unless told otherwise.
-  execute_process(COMMAND date -u -R -d "@${epoch}" OUTPUT_VARIABLE date
-                  OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-  execute_process(COMMAND "${APT_FTPARCHIVE}" -o "APT::FTPArchive::Release::Date=${date}" release .
+  # Release is dated by the clock, not by SOURCE_DATE_EPOCH: apt-ftparchive
+  # gives it the Date it is made and signed, and a Valid-Until VALID_DAYS on.
+  # Its architectures are the .debs'.
+  execute_process(COMMAND date -u +%s OUTPUT_VARIABLE now OUTPUT_STRIP_TRAILING_WHITESPACE
+                  COMMAND_ERROR_IS_FATAL ANY)
+  math(EXPR valid "${VALID_DAYS} * 86400")
+  file(GLOB debs RELATIVE "${folder}" "${folder}/*.deb")
+  set(architectures "")
+  foreach(deb IN LISTS debs)
+    if(NOT deb MATCHES "_([a-z0-9]+)[.]deb$")
+      stop("${folder}/${deb}: a .deb not named <package>_<version>_<architecture>.deb")
+    endif()
+    list(APPEND architectures ${CMAKE_MATCH_1})
+  endforeach()
+  # The keyring's .deb, for every architecture, is in each one's index.
+  list(REMOVE_ITEM architectures all)
+  list(REMOVE_DUPLICATES architectures)
+  list(SORT architectures)
+  list(JOIN architectures " " architectures)
+  set(fields "")
+  foreach(field IN LISTS repository_fields ITEMS "Architectures=${architectures}" "ValidTime=${valid}")
+    string(REGEX MATCH "^([^=]+)=(.*)$" field "${field}")
+    list(APPEND fields -o "APT::FTPArchive::Release::${CMAKE_MATCH_1}=${CMAKE_MATCH_2}")
+  endforeach()
+  execute_process(COMMAND "${APT_FTPARCHIVE}" ${fields} release .
                   WORKING_DIRECTORY "${folder}" OUTPUT_VARIABLE release COMMAND_ERROR_IS_FATAL ANY)
   file(WRITE "${folder}/Release" "${release}")
   # No sqlite databases, which hold the time they were made; gzip, which
-  # every dnf and zypper reads.
+  # every dnf and zypper reads. The revision, and the times repomd.xml gives,
+  # are the clock's too, and so rise from release to release.
   execute_process(COMMAND "${CREATEREPO}" --quiet --no-database --general-compress-type=gz
-                          --revision ${epoch} --set-timestamp-to-revision .
+                          --revision ${now} --set-timestamp-to-revision .
                   WORKING_DIRECTORY "${folder}" COMMAND_ERROR_IS_FATAL ANY)
 endfunction()
 
+# signing_gpg(<what> <gpg's arguments>...): gpg, with every key of
+# RELEASE_SIGNING_KEY signing.
+function(signing_gpg what)
+  set(users "")
+  foreach(key IN LISTS signing_keys)
+    list(APPEND users --local-user "${key}")
+  endforeach()
+  signing_run("${what}" "${GPG}" --homedir "${signing_keyring}" --batch --no-tty --yes ${users}
+              --digest-algo SHA256 ${ARGN})
+endfunction()
+
+# repository_keys(<folder> <project>): every key of the folder of public
+# keys, into the release: <project>-archive-keyring.gpg, .asc and
+# repodata/repomd.xml.key.
+function(repository_keys folder project)
+  set(keys "${signing_home}/keys")
+  file(MAKE_DIRECTORY "${keys}")
+  file(CHMOD "${keys}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  published_keys(published)
+  set(files "")
+  foreach(key IN LISTS published)
+    list(APPEND files "${keys_folder}/${key}.asc")
+  endforeach()
+  set(gpg "${GPG}" --homedir "${keys}" --batch --no-tty --yes --quiet)
+  run("reading the published keys" ${gpg} --import ${files})
+  run("exporting the keys" ${gpg} --export-options export-minimal --export
+      --output "${folder}/${project}-archive-keyring.gpg" ${published})
+  run("exporting the keys" ${gpg} --export-options export-minimal --armor --export
+      --output "${folder}/${project}-archive-keyring.asc" ${published})
+  execute_process(COMMAND gpgconf --homedir "${keys}" --kill all)
+  file(COPY_FILE "${folder}/${project}-archive-keyring.asc" "${folder}/repodata/repomd.xml.key")
+endfunction()
+
 # repository_sign(<folder> <project> <epoch> <scratch folder>): each .rpm in
-# <folder> signed, the repositories' metadata written and signed, and the key
-# exported beside them. Without a key, the metadata alone.
+# <folder> signed by the first key, the repositories' metadata written and
+# signed by every key, and the keys exported beside them. Without a key, the
+# metadata alone.
 function(repository_sign folder project epoch scratch)
   set(signing_home "${scratch}/home")
   file(REMOVE_RECURSE "${scratch}")
   file(MAKE_DIRECTORY "${signing_home}")
   file(GLOB rpms "${folder}/*.rpm")
-  if(NOT signing_key STREQUAL "")
+  if(signing_keys AND rpms)
     find_program(RPMSIGN rpmsign)
     if(NOT RPMSIGN)
       stop("RELEASE_SIGNING_KEY names a key, but rpmsign was not found (on Debian: apt-get install rpm)")
     endif()
-    string(TOUPPER "${signing_key}" key)
+    list(GET signing_keys 0 key)
     # rpm reads no macros from the builder's home (signing_run gives it an
     # empty one); these say which gpg, keyring and key sign.
     # rpmsign warns on every .rpm when it cannot set GPG_TTY to its standard
     # input's terminal, which a release run by a script has not: it is set,
     # empty, and gpg-agent asks for a passphrase, if it must, where the
     # trial signature did (signing_check).
-    signing_run("signing the .rpm files" "${CMAKE_COMMAND}" -E env GPG_TTY= "${RPMSIGN}" --define "__gpg ${GPG}" --define "_gpg_path ${signing_keyring}"
-                --define "_gpg_name ${key}" --addsign ${rpms})
+    signing_run("signing the .rpm files" "${CMAKE_COMMAND}" -E env GPG_TTY= "${RPMSIGN}" --define "__gpg ${GPG}"
+                --define "_gpg_path ${signing_keyring}" --define "_gpg_name ${key}" --addsign ${rpms})
   endif()
   repository_metadata("${folder}" ${epoch})
-  if(signing_key STREQUAL "")
+  if(NOT signing_keys)
     return()
   endif()
-  set(gpg "${GPG}" --homedir "${signing_keyring}" --batch --no-tty --yes)
-  signing_run("signing InRelease" ${gpg} --local-user "${key}" --digest-algo SHA256 --clearsign
-              --output "${folder}/InRelease" "${folder}/Release")
-  signing_run("signing repodata/repomd.xml" ${gpg} --local-user "${key}" --digest-algo SHA256 --armor
-              --detach-sign --output "${folder}/repodata/repomd.xml.asc" "${folder}/repodata/repomd.xml")
-  signing_run("exporting the key" ${gpg} --export-options export-minimal --export
-              --output "${folder}/${project}-archive-keyring.gpg" "${key}")
-  signing_run("exporting the key" ${gpg} --export-options export-minimal --armor --export
-              --output "${folder}/${project}-archive-keyring.asc" "${key}")
-  file(COPY_FILE "${folder}/${project}-archive-keyring.asc" "${folder}/repodata/repomd.xml.key")
+  signing_gpg("signing InRelease" --clearsign --output "${folder}/InRelease" "${folder}/Release")
+  signing_gpg("signing repodata/repomd.xml" --armor --detach-sign --output "${folder}/repodata/repomd.xml.asc"
+              "${folder}/repodata/repomd.xml")
+  repository_keys("${folder}" ${project})
   file(REMOVE_RECURSE "${scratch}")
 endfunction()
 
 # sign_sums(<folder> <scratch folder>): SHA256SUMS.asc, the detached
-# signature of SHA256SUMS, if the release is signed.
+# signature of SHA256SUMS by every key, if the release is signed.
 function(sign_sums folder scratch)
-  if(signing_key STREQUAL "")
+  if(NOT signing_keys)
     return()
   endif()
   set(signing_home "${scratch}/home")
   file(MAKE_DIRECTORY "${signing_home}")
-  string(TOUPPER "${signing_key}" key)
-  signing_run("signing SHA256SUMS" "${GPG}" --homedir "${signing_keyring}" --batch --no-tty --yes
-              --local-user "${key}" --digest-algo SHA256 --armor --detach-sign
-              --output "${folder}/SHA256SUMS.asc" "${folder}/SHA256SUMS")
+  signing_gpg("signing SHA256SUMS" --armor --detach-sign --output "${folder}/SHA256SUMS.asc" "${folder}/SHA256SUMS")
   file(REMOVE_RECURSE "${scratch}")
 endfunction()
 
 # signing_summary(): what the release's last lines say of its signatures.
 function(signing_summary)
-  if(signing_key STREQUAL "")
+  if(NOT signing_keys)
     message("This release is UNSIGNED: RELEASE_SIGNING_KEY was not set, so no .rpm, InRelease, "
             "repomd.xml or SHA256SUMS is signed, and no key is in it.")
-  else()
-    string(TOUPPER "${signing_key}" key)
-    message("Signed with ${key}: each .rpm, InRelease, repodata/repomd.xml.asc and SHA256SUMS.asc.")
+    return()
+  endif()
+  list(JOIN signing_keys " and " keys)
+  list(GET signing_keys 0 first)
+  message("Signed with ${keys}: InRelease, repodata/repomd.xml.asc and SHA256SUMS.asc; each .rpm with ${first}.")
+  if(keys_rehearsal)
+    message("This is a REHEARSAL: its keys are those of ${keys_folder} (RELEASE_KEYS), not the project's "
+            "(packaging/keys/): not for publishing.")
   endif()
 endfunction()
 
-# Run as a script: the unsigned metadata of a folder of packages.
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
-  script_needs(REPOSITORY EPOCH)
-  repository_metadata("${REPOSITORY}" "${EPOCH}")
+  if(DEFINED RESIGN)
+    # The published folder signed again: its metadata made anew, dated now,
+    # and signed by RELEASE_SIGNING_KEY; its packages, SHA256SUMS and
+    # SHA256SUMS.asc left as they are. The .rpm files' times are set to the
+    # release's SOURCE_DATE_EPOCH, which its build record names, so that the
+    # indexes are the release's.
+    if(NOT signing_keys)
+      stop("Signing ${RESIGN} again needs RELEASE_SIGNING_KEY")
+    endif()
+    file(GLOB records "${RESIGN}/*.buildinfo")
+    list(LENGTH records count)
+    if(NOT count EQUAL 1)
+      stop("${RESIGN} is not a release folder: it holds ${count} build records (.buildinfo), not one")
+    endif()
+    file(STRINGS "${records}" epoch REGEX "^ SOURCE_DATE_EPOCH=\"[0-9]+\"$")
+    if(NOT epoch MATCHES "^ SOURCE_DATE_EPOCH=\"([0-9]+)\"$")
+      stop("${records} names no SOURCE_DATE_EPOCH in its Environment")
+    endif()
+    set(epoch ${CMAKE_MATCH_1})
+    string(REGEX MATCH "([^/]+)_[^_/]+[.]buildinfo$" project "${records}")
+    set(project ${CMAKE_MATCH_1})
+    if("$ENV{TMPDIR}" STREQUAL "")
+      set(ENV{TMPDIR} /tmp)
+    endif()
+    string(RANDOM LENGTH 10 name)
+    set(scratch "$ENV{TMPDIR}/resign.${name}")
+    file(MAKE_DIRECTORY "${scratch}")
+    signing_check("${scratch}/check")
+    set(signing_home "${scratch}/home")
+    file(MAKE_DIRECTORY "${signing_home}")
+    repository_metadata("${RESIGN}" ${epoch})
+    signing_gpg("signing InRelease" --clearsign --output "${RESIGN}/InRelease" "${RESIGN}/Release")
+    signing_gpg("signing repodata/repomd.xml" --armor --detach-sign --output "${RESIGN}/repodata/repomd.xml.asc"
+                "${RESIGN}/repodata/repomd.xml")
+    repository_keys("${RESIGN}" ${project})
+    file(REMOVE_RECURSE "${scratch}")
+    file(STRINGS "${RESIGN}/Release" dates REGEX "^(Date|Valid-Until): ")
+    list(JOIN dates ", " dates)
+    message("${RESIGN} signed again: ${dates}")
+  else()
+    # The unsigned metadata of a folder of packages.
+    script_needs(REPOSITORY EPOCH)
+    repository_metadata("${REPOSITORY}" "${EPOCH}")
+  endif()
 endif()

@@ -4,35 +4,79 @@
 # refuses three copies of it and keeps what it has, and upgrades to it; at
 # the end it removes the package. The copies: tampered/, a byte of each
 # package changed; forged/, its InRelease and repomd.xml.asc made by a key no
-# client trusts; altered/, its InRelease and repomd.xml changed after they
-# were signed. The clients: apt-get on this machine, from a sources.list.d
-# entry with the release's exported keyring as its signed-by; dnf in an
-# installroot, with gpgcheck=1 and repo_gpgcheck=1; zypper in a root, the key
-# imported into its rpm database first; and rpm alone, which has no
-# repository, from the files, the key imported. After each install every
+# client trusts, and the key files beside it replaced by that key; altered/,
+# its InRelease and repomd.xml changed after they were signed. apt, dnf and
+# zypper are each set up as the README's "Install from the repository"
+# says, its lines read from it: the key file fetched from the server, its
+# fingerprints compared with the folder of keys (RELEASE_KEYS, standing in
+# for packaging/keys/) and installed where the README puts it; then apt-get
+# on this machine, from the README's source line, dnf in an installroot,
+# from the README's .repo file, and zypper in a root, the key imported and
+# the repository added as the README's lines say; each installs the keyring
+# package with the programs, and upgrades both (apt by unattended-upgrades,
+# told of the repository by the README's line). rpm alone, which has no
+# repository, installs from the files, the key imported. After each install every
 # file is the package's, byte for byte, the programs run, the manual pages
 # name its version and date, and its changelog holds every release that the
 # release's CHANGELOG.md holds; after removal nothing of it is left.
 #
-#   tests/system/clients.sh <release folder> <later release folder>...
+#   RELEASE_KEYS=<folder> tests/system/clients.sh <release folder> <later release folder>...
 #
-# The releases are signed with one key, each folder as packaging/release.cmake
-# leaves it, oldest first. Changes the machine while it runs, and puts it back
+# The folder holds the public keys that sign the first release, as
+# packaging/keys/ would. Each folder is as packaging/release.cmake leaves
+# it, oldest first, signed by a key the release before it carries. Changes the machine while it runs, and puts it back
 # at its end: apt installs the package on this machine, from a source entry,
 # keyring and lists of its own, which it removes with the package; a static
 # HTTP server listens on 127.0.0.1, on a port the kernel gives it.
 # shellcheck source=lib.sh source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
-(($# >= 2)) || { echo "usage: $0 <release folder> <later release folder>..." >&2; exit 2; }
+if (($# < 2)) || [[ ! -d ${RELEASE_KEYS-} ]]; then
+    echo "usage: RELEASE_KEYS=<folder> $0 <release folder> <later release folder>..." >&2
+    exit 2
+fi
 releases=("${@%/}")
+keyring_package=$project-archive-keyring
+
+# The README's lines: apt's source line, and the keyring it names; dnf's
+# .repo file, and where it reads the key; zypper's addrepo and the key it
+# imports; the key file each fetches from the server; the packages each
+# installs.
+readme=$checkout/README.md
+# readme_line <block's text> <sed expression>: what the expression prints
+# of the README's sh block holding the text, which must be something.
+readme_line() {
+    local block line
+    block=$(sh_block "$readme" "$1")
+    line=$(sed -n "$2" <<<"$block")
+    [[ -n $line ]] || { echo "$readme: its sh block holding \"$1\" has no line for: $2" >&2; exit 1; }
+    echo "$line"
+}
+apt_line=$(readme_line 'signed-by=' "s/^echo '\(deb .*\)' >.*/\1/p")
+apt_keyring=${apt_line#*signed-by=} apt_keyring=${apt_keyring%%]*}
+words=$(readme_line 'signed-by=' 's/^apt-get update && apt-get install -y //p') && read -ra apt_packages <<<"$words"
+apt_fetch=$(readme_line 'gpg --show-keys revdigits' 's|^curl -fsSLo [^ ]* <url>/||p')
+words=$(readme_line 'dnf install' 's/^dnf install //p') && read -ra dnf_packages <<<"$words"
+dnf_fetch=$(readme_line 'gpg --show-keys RPM' 's|^curl -fsSLo [^ ]* <url>/||p')
+dnf_file=$(block "$readme" ini 'baseurl=<url>/')
+dnf_key=$(sed -n 's|^gpgkey=file://||p' <<<"$dnf_file")
+words=$(readme_line 'zypper addrepo' 's|^zypper addrepo ||p') && read -ra zypper_add <<<"$words"
+words=$(readme_line 'zypper addrepo' 's/^zypper install //p') && read -ra zypper_packages <<<"$words"
+zypper_key=$(readme_line 'zypper addrepo' 's/^rpm --import //p')
+[[ $apt_keyring == /* && $dnf_key == /* && $zypper_key == /* && ${zypper_add[*]} == *'<url>/ '* ]] ||
+    { echo "$readme: no keyring in apt's line ($apt_keyring), key in dnf's file ($dnf_key), or zypper's" >&2; exit 1; }
+
 ! dpkg-query -W "$project" >/dev/null 2>&1 ||
     { echo "$project is installed on this machine already: apt's install here would not be the first" >&2; exit 1; }
+[[ ! -e $apt_keyring ]] || { echo "$apt_keyring is on this machine already: apt's setup here would not be the first" >&2; exit 1; }
 http_pid=''
-apt_source=/etc/apt/sources.list.d/$project-test.list apt_keyring=/etc/apt/keyrings/$project-test.gpg
+apt_source=/etc/apt/sources.list.d/$project-test.list
 cleanup() {
+    local package
     [[ -z $http_pid ]] || kill "$http_pid" 2>/dev/null || true
-    if dpkg-query -W "$project" >/dev/null 2>&1; then dpkg --purge "$project" >/dev/null; fi
-    rm -f "$apt_source" "$apt_keyring" /var/lib/apt/lists/127.0.0.1:* /var/cache/apt/archives/"$project"_*.deb
+    for package in "$project" "$keyring_package"; do
+        if dpkg-query -W "$package" >/dev/null 2>&1; then dpkg --purge "$package" >/dev/null; fi
+    done
+    rm -f "$apt_source" "$apt_keyring" /var/lib/apt/lists/127.0.0.1:* /var/cache/apt/archives/"$project"*_*.deb
 }
 
 arch_deb=$(dpkg --print-architecture)
@@ -87,7 +131,28 @@ flip() {
     printf "\\$(printf %03o $((byte ^ 1)))" | dd of="$1" bs=1 seek="$offset" conv=notrunc status=none
 }
 
-# What is served: each client's current/, and each later release's three
+# signers <release folder>: the primary fingerprints of the keys that
+# signed its InRelease, as gpgv reads them with the keys the release holds.
+signers() {
+    gpgv --keyring "$1/$project-archive-keyring.gpg" --status-fd 1 "$1/InRelease" 2>/dev/null |
+        awk '$2 == "VALIDSIG" { printf "%s%s", sep, $NF; sep = " " }'
+}
+# signed_again <folder> [<faketime's offset>]: the folder's metadata made
+# again and signed by the keys that signed it, as the releaser does
+# (packaging/repository.cmake's RESIGN), at the clock's time moved by the
+# offset (libfaketime's; the files' own times, which createrepo_c records,
+# left as they are: NO_FAKE_STAT).
+signed_again() {
+    local keys key signing
+    keys=$(mktemp -d "$scratch/keys.XXXXXX")
+    signing=$(signers "$1")
+    [[ -n $signing ]] || { echo "$1: no key of the release signed its InRelease" >&2; exit 1; }
+    for key in $signing; do public_key "$GNUPGHOME" "$key" "$keys"; done
+    RELEASE_SIGNING_KEY=$signing RELEASE_KEYS=$keys NO_FAKE_STAT=1 ${2:+faketime -f "$2"} \
+        cmake -DRESIGN="$1" -P "$checkout/packaging/repository.cmake" >/dev/null
+}
+
+# What is served: each client's current/, and each later release's
 # copies, made here.
 www=$scratch/www
 mkdir "$www"
@@ -103,21 +168,68 @@ for release in "${releases[@]:1}"; do
     cp -a "$release" "$served/forged"
     "${other_gpg[@]}" --clearsign --output "$served/forged/InRelease" "$served/forged/Release"
     "${other_gpg[@]}" --armor --detach-sign --output "$served/forged/repodata/repomd.xml.asc" "$served/forged/repodata/repomd.xml"
+    "${other_gpg[@]}" --export --output "$served/forged/$project-archive-keyring.gpg" "$other_key"
+    "${other_gpg[@]}" --armor --export --output "$served/forged/$project-archive-keyring.asc" "$other_key"
+    cp "$served/forged/$project-archive-keyring.asc" "$served/forged/repodata/repomd.xml.key"
     cp -a "$release" "$served/altered"
     sed -i 's/^Date: /Date: Mon, 01 Jan 2035 00:00:00 +0000\nX-Date: /' "$served/altered/InRelease"
     sed -i 's|<revision>[0-9]*</revision>|<revision>1</revision>|' "$served/altered/repodata/repomd.xml"
     for file in InRelease repodata/repomd.xml; do
         ! cmp -s "$release/$file" "$served/altered/$file" || { echo "altered/$file is not altered" >&2; exit 1; }
     done
+    # other-rpm/: each .rpm signed by the other key in place of the
+    # release's, and the metadata made of them signed again by the
+    # release's keys.
+    cp -a "$release" "$served/other-rpm"
+    GPG_TTY='' quiet rpmsign --define "__gpg $(command -v gpg)" --define "_gpg_path $other_keyring" --define "_gpg_name $other_key" --resign "$served/other-rpm"/*.rpm
+    signed_again "$served/other-rpm"
+    # stale/: the metadata signed again as of 40 days ago, its Valid-Until
+    # 10 days ago.
+    cp -a "$release" "$served/stale"
+    signed_again "$served/stale" -40d
+    # Signed again, the folder is the release but for Release, InRelease,
+    # repomd.xml and its signature: the packages, SHA256SUMS, its signature
+    # and the indexes the same bytes; Release the same but for its Date and
+    # Valid-Until, 30 days apart.
+    diff -r -x Release -x InRelease -x repomd.xml -x repomd.xml.asc "$release" "$served/stale"
+    diff <(grep -vE '^(Date|Valid-Until): ' "$release/Release") <(grep -vE '^(Date|Valid-Until): ' "$served/stale/Release")
+    signed=$(sed -n 's/^Date: //p' "$served/stale/Release") until=$(sed -n 's/^Valid-Until: //p' "$served/stale/Release")
+    if [[ -z $signed || -z $until ]] || (($(date -d "$until" +%s) - $(date -d "$signed" +%s) != 30 * 86400)) ||
+        [[ $(sed -n 's/^Date: //p' "$release/Release") == "$signed" ]]; then
+        echo "$served/stale/Release, signed again, is dated $signed, valid until $until" >&2
+        exit 1
+    fi
+    echo "${release##*/} signed again as of 40 days ago: Date $signed, Valid-Until $until; every package, SHA256SUMS and index the same bytes"
 done
+# late/: the last release signed again 270 days from now, valid until 300
+# days from now, which each client reads 310 days from now, when the keys
+# that signed it, which expire a year after they were made (60 days ago),
+# have expired.
+cp -a "${releases[-1]}" "$www/late"
+signed_again "$www/late" +270d
+later=(env NO_FAKE_STAT=1 faketime -f +310d)
+# missed/: the last release, where no key that signed it is in the first
+# release's keyring (a change of keys), for a machine that has only the
+# first release's keys, as one that missed every release signed by both.
+mkdir -m 0700 "$scratch/gnupg-first"
+first_keys=$(gpg --homedir "$scratch/gnupg-first" --show-keys --with-colons "${releases[0]}/$project-archive-keyring.gpg" |
+    awk -F: '$1 == "pub" { getline; print $10 }')
+missed=yes
+for key in $(signers "${releases[-1]}"); do
+    ! grep -qxF "$key" <<<"$first_keys" || missed=''
+done
+[[ -z $missed ]] || ln -s "$(realpath "${releases[-1]}")" "$www/missed"
+# replayed/: the first release, its files dated now, as a server that
+# replays it serves them (an older date would be answered "not modified").
+cp -a "${releases[0]}" "$www/replayed"
+find "$www/replayed" -type f -exec touch {} +
 # publish <release folder>: the release copied, as HACKING.md says to publish
 # it, in place of the last one, to the client's current/ (<client>/current/):
 # its files are newer than those the client has read, as a release published
-# later is, whenever it was made. Its copies are <version>/tampered/,
-# <version>/forged/ and <version>/altered/, each at an address of its own,
-# which no client has read before.
+# later is, whenever it was made. Its copies are <version>/<copy>/, each at
+# an address of its own, which no client has read before.
 publish() { rm -rf "$www/$client/current" && mkdir -p "$www/$client" && cp -r "$1" "$www/$client/current"; }
-copies=(tampered forged altered)
+copies=(tampered forged altered other-rpm stale)
 client=apt && publish "${releases[0]}"
 # python3's http.server, on a free port that the kernel gives it and it prints.
 python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$www" >"$scratch/http.out" 2>"$scratch/http.log" &
@@ -150,38 +262,80 @@ printf '%s\n' 'Name: base' 'Version: 1' 'Release: 1' 'Summary: a system' 'Licens
     '%description' 'What every root holds besides the package.' '%files' >"$HOME/base.spec"
 rpmbuild --quiet -bb --define "_topdir $HOME/top" "$HOME/base.spec"
 base=$HOME/top/RPMS/noarch/base-1-1.noarch.rpm
-# rpm_root <client>: a root holding the stand-in, the release's key imported.
+# rpm_root <client>: a root holding the stand-in.
 rpm_root() {
     root=$scratch/$1-root
     mkdir "$root"
     rpm --root "$root" --initdb
     quiet rpm --root "$root" -i "$base"
-    rpm --root "$root" --import "${releases[0]}/$project-archive-keyring.asc"
+}
+# checked_key <path on the server> <file>: the key file, fetched from the
+# client's current/ as the README's curl line fetches it, into <file>, made
+# if need be; gpg --show-keys, as the README's user reads it, shows the
+# fingerprints of the keys of RELEASE_KEYS, and no other.
+checked_key() {
+    local shown wanted home=$scratch/gnupg-show-$client
+    mkdir -p "${2%/*}"
+    curl -fsSLo "$2" "$url/$client/current/$1"
+    [[ -d $home ]] || mkdir -m 0700 "$home"
+    shown=$(gpg --homedir "$home" --show-keys --with-colons "$2" | awk -F: '$1 == "pub" { getline; print $10 }' | LC_ALL=C sort)
+    wanted=$(find "$RELEASE_KEYS" -name '*.asc' -printf '%f\n' | sed 's/\.asc$//' | LC_ALL=C sort)
+    [[ -n $shown && $shown == "$wanted" ]] ||
+        { echo "$client: $1 on the server holds the keys $shown, and RELEASE_KEYS $wanted" >&2; exit 1; }
+    echo "$client: $1 holds the keys of RELEASE_KEYS, $shown"
 }
 
 # Each client's verbs: first (install the first release), refusals (of the
 # copies of the release published, whose folder is the argument), upgrade
 # (to it) and remove.
+# apt checks the dates of Release as it does by default, which this machine's
+# configuration may turn off (for a mirror of old snapshots, say).
 apt=(apt-get -q -o Dir::Etc::SourceList="$apt_source" -o Dir::Etc::SourceParts=/nonexistent
-    -o APT::Get::List-Cleanup=0)
-apt_from() { echo "deb [signed-by=$apt_keyring] $url/$1/ ./" >"$apt_source"; quiet "${apt[@]}" update; }
+    -o APT::Get::List-Cleanup=0 -o Acquire::Check-Valid-Until=true -o Acquire::Check-Date=true)
+apt_from() { echo "${apt_line/<url>/$url/$1}" >"$apt_source"; quiet "${apt[@]}" update; }
 apt_first() {
-    install -D -m 0644 "${releases[0]}/$project-archive-keyring.gpg" "$apt_keyring"
+    checked_key "$apt_fetch" "$scratch/apt-key/$apt_fetch"
+    install -m 0644 "$scratch/apt-key/$apt_fetch" "$apt_keyring"
     # A .deb of the project that apt kept from an earlier run would be
     # installed without being downloaded, changed or not.
-    rm -f /var/cache/apt/archives/"$project"_*.deb
-    apt_upgrade
+    rm -f /var/cache/apt/archives/"$project"*_*.deb
+    apt_from apt/current && DEBIAN_FRONTEND=noninteractive quiet "${apt[@]}" install -y "${apt_packages[@]}"
 }
 apt_refusals() {
     apt_from "${1##*/}/tampered"
     fails_saying "apt: a changed .deb" 'Hash Sum mismatch' "${apt[@]}" install -y "$project"
     fails_saying "apt: InRelease by another key" 'NO_PUBKEY|not signed' apt_from "${1##*/}/forged"
     fails_saying "apt: InRelease changed after signing" 'BADSIG|not signed|invalid' apt_from "${1##*/}/altered"
+    fails_saying "apt: InRelease past its Valid-Until" 'is expired' apt_from "${1##*/}/stale"
 }
-apt_upgrade() { apt_from apt/current && DEBIAN_FRONTEND=noninteractive quiet "${apt[@]}" install -y "$project"; }
-apt_remove() { quiet apt-get remove -y -q "$project"; }
+# Each upgrade is unattended-upgrades', told of the repository's origin by
+# the README's line, as the system's updates are.
+apt_conf=$scratch/apt.conf
+printf '%s\n' "Dir::Etc::SourceList \"$apt_source\";" 'Dir::Etc::SourceParts "/nonexistent";' \
+    'Acquire::Check-Valid-Until "true";' "$(block "$readme" text 'Unattended-Upgrade::Origins-Pattern')" >"$apt_conf"
+apt_upgrade() { apt_from apt/current && APT_CONFIG=$apt_conf quiet unattended-upgrade -v; }
+# apt's update of an older Release than the one it has: taken without a
+# word, and the newer index kept.
+apt_missed() { fails_saying "apt: the new key's metadata, with the old key alone" 'NO_PUBKEY' apt_from missed; }
+apt_expired() {
+    echo "${apt_line/<url>/$url/late}" >"$apt_source"
+    fails_saying "apt: metadata signed by a key that has expired" 'EXPKEYSIG' "${later[@]}" "${apt[@]}" update
+}
+apt_replayed() {
+    local candidate
+    apt_upgrade
+    candidate=$(apt-cache -o Dir::Etc::SourceList="$apt_source" -o Dir::Etc::SourceParts=/nonexistent policy "$project")
+    candidate=$(sed -n 's/^  Candidate: //p' <<<"$candidate")
+    [[ $candidate == "$installed" ]] || { echo "apt: the candidate is $candidate after the old metadata, not $installed" >&2; exit 1; }
+    echo "apt: its candidate is still $candidate"
+}
+apt_remove() { quiet apt-get remove -y -q "${apt_packages[@]}"; }
 
-rpm_first() { rpm_root rpm && quiet rpm --root "$root" -i "$(rpm_of "${releases[0]}")"; }
+rpm_first() {
+    rpm_root rpm
+    rpm --root "$root" --import "${releases[0]}/$project-archive-keyring.asc"
+    quiet rpm --root "$root" -i "$(rpm_of "${releases[0]}")"
+}
 rpm_refusals() {
     cp "$(rpm_of "$1")" "$scratch/changed.rpm"
     flip "$scratch/changed.rpm"
@@ -190,44 +344,83 @@ rpm_refusals() {
 rpm_upgrade() { quiet rpm --root "$root" -U "$(rpm_of "$1")"; }
 rpm_remove() { quiet rpm --root "$root" -e "$project"; }
 
-# dnf_repo <id> <path>: dnf's repository <id>, served at <path>.
+# dnf_repo <id> <path>: the README's .repo file, as repository <id>, served
+# at <path>. dnf, in an installroot, reads a gpgkey=file:// path on this
+# machine's disk, not the root's: the path is the root's key file.
 dnf_repo() {
-    printf '%s\n' "[$1]" "name=$project, $1" "baseurl=$url/$2/" gpgcheck=1 repo_gpgcheck=1 \
-        "gpgkey=$url/dnf/current/$project-archive-keyring.asc" metadata_expire=0 >"$scratch/dnf-repos/$1.repo"
+    sed -e "s|^\[$project\]\$|[$1]|" -e "s|^baseurl=<url>/\$|baseurl=$url/$2/|" -e "s|^gpgkey=file://|&$root|" \
+        <<<"$dnf_file" >"$scratch/dnf-repos/$1.repo"
+    if ! grep -qxF "[$1]" "$scratch/dnf-repos/$1.repo" || ! grep -qxF "baseurl=$url/$2/" "$scratch/dnf-repos/$1.repo"; then
+        echo "$readme: its .repo file has no [$project] and baseurl=<url>/ lines" >&2
+        exit 1
+    fi
 }
 dnf_first() {
     local release copy
     mkdir "$scratch/dnf-repos" "$scratch/dnf-root"
     root=$scratch/dnf-root
+    checked_key "$dnf_fetch" "$scratch/dnf-key/key"
+    install -D -m 0644 "$scratch/dnf-key/key" "$root$dnf_key"
     dnf_repo current dnf/current
+    dnf_repo late late
+    dnf_repo missed missed
     for release in "${releases[@]:1}"; do
         for copy in "${copies[@]}"; do dnf_repo "$copy-${release##*/}" "${release##*/}/$copy"; done
     done
     rpm --root "$root" --initdb
     quiet rpm --root "$root" -i "$base"
-    dnf=(dnf -y "--installroot=$root" --releasever=12 "--setopt=reposdir=$scratch/dnf-repos"
-        --setopt=skip_if_unavailable=False --disablerepo='*')
-    quiet "${dnf[@]}" --enablerepo=current install "$project"
+    dnf=(dnf -y "--installroot=$root" --releasever=12 "--setopt=reposdir=$scratch/dnf-repos" --disablerepo='*')
+    quiet "${dnf[@]}" --enablerepo=current install "${dnf_packages[@]}"
 }
 dnf_refusals() {
     fails_saying "dnf: a changed .rpm" "checksum doesn't match" "${dnf[@]}" --enablerepo="tampered-${1##*/}" upgrade "$project"
     fails_saying "dnf: repomd.xml.asc by another key" 'GPG signature verification error' "${dnf[@]}" --enablerepo="forged-${1##*/}" upgrade "$project"
     fails_saying "dnf: repomd.xml changed after signing" 'GPG signature verification error' "${dnf[@]}" --enablerepo="altered-${1##*/}" upgrade "$project"
+    fails_saying "dnf: an .rpm signed by another key" 'GPG check FAILED|not installed' "${dnf[@]}" --enablerepo="other-rpm-${1##*/}" upgrade "$project"
 }
-# current/ has changed since dnf last read it: its metadata is taken as expired.
-dnf_upgrade() { quiet "${dnf[@]}" --refresh --enablerepo=current upgrade "$project"; }
-dnf_remove() { quiet "${dnf[@]}" remove "$project"; }
+# current/ has changed since dnf last read it, which it notices once its
+# copy is metadata_expire old: here at once.
+dnf_upgrade() { quiet "${dnf[@]}" --refresh --enablerepo=current upgrade; }
+dnf_missed() {
+    fails_saying "dnf: the new key's metadata, with the old key alone" 'GPG signature verification error' \
+        "${dnf[@]}" --enablerepo=missed upgrade "$project"
+}
+dnf_expired() {
+    fails_saying "dnf: metadata signed by a key that has expired" 'GPG signature verification error|expired' \
+        "${later[@]}" "${dnf[@]}" --enablerepo=late upgrade
+}
+# A key dnf imported for the .rpm files is rpm's, trusted for every
+# repository (the README says so): a repository that names no key, and
+# checks no metadata, gives the same .rpm again.
+dnf_elsewhere() {
+    printf '%s\n' '[elsewhere]' 'name=a repository that names no key' "baseurl=$url/dnf/current/" gpgcheck=1 \
+        repo_gpgcheck=0 >"$scratch/dnf-repos/elsewhere.repo"
+    quiet "${dnf[@]}" --enablerepo=elsewhere reinstall "$project"
+    echo "dnf: reinstalled $project from a repository that names no key, with the key rpm holds"
+}
+dnf_replayed() { dnf_upgrade; }
+dnf_synced() { quiet "${dnf[@]}" --enablerepo=current distro-sync; }
+dnf_remove() { quiet "${dnf[@]}" remove "${dnf_packages[@]}"; }
 
+# zypper_add <alias> <path>: the README's addrepo line, the repository
+# <alias> served at <path>, disabled.
+zypper_add() {
+    local words=("${zypper_add[@]/<url>\//$url/$2/}")
+    words[-1]=$1
+    "${zypper[@]}" addrepo --disable "${words[@]}" >/dev/null
+}
 zypper_first() {
     local release copy
     rpm_root zypper
+    checked_key "$dnf_fetch" "$root$zypper_key"
+    rpm --root "$root" --import "$root$zypper_key"
     zypper=(zypper -q --root "$root" --non-interactive)
-    "${zypper[@]}" addrepo "$url/zypper/current/" current >/dev/null
+    zypper_add current zypper/current
+    zypper_add late late
+    zypper_add missed missed
     # Each copy to refuse is enabled only while it is tried.
     for release in "${releases[@]:1}"; do
-        for copy in "${copies[@]}"; do
-            "${zypper[@]}" addrepo --disable "$url/${release##*/}/$copy/" "$copy-${release##*/}" >/dev/null
-        done
+        for copy in "${copies[@]}"; do zypper_add "$copy-${release##*/}" "${release##*/}/$copy"; done
     done
     zypper_upgrade
 }
@@ -237,21 +430,75 @@ zypper_first() {
 zypper_from() {
     "${zypper[@]}" modifyrepo --disable --all >/dev/null
     "${zypper[@]}" modifyrepo --enable "$1" >/dev/null
-    "${zypper[@]}" refresh --force "$1" && "${zypper[@]}" install "$project"
+    "${zypper[@]}" refresh --force "$1" && "${zypper[@]}" install "${zypper_packages[@]}"
 }
 zypper_refusals() {
-    fails_saying "zypper: a changed .rpm" 'corrupted during transfer|[Dd]igest verification failed' zypper_from "tampered-${1##*/}"
+    fails_saying "zypper: a changed .rpm" 'corrupted during transfer|[Dd]igest verification failed|Signature does not verify' zypper_from "tampered-${1##*/}"
     fails_saying "zypper: repomd.xml.asc by another key" 'unknown key|not trusted|[Ss]ignature verification failed' zypper_from "forged-${1##*/}"
     fails_saying "zypper: repomd.xml changed after signing" '[Ss]ignature verification failed|unknown key|not trusted' zypper_from "altered-${1##*/}"
+    fails_saying "zypper: an .rpm signed by another key" '[Ss]ignature verification failed|NOKEY|unknown key' zypper_from "other-rpm-${1##*/}"
 }
-zypper_upgrade() { quiet zypper_from current; }
-zypper_remove() { quiet "${zypper[@]}" remove "$project"; }
+# When the keyring package brings a new key, its user imports the file again,
+# once, as the README says: zypper takes a new key only with a prompt.
+zypper_upgrade() {
+    local before
+    before=$(cat "$root$zypper_key" 2>/dev/null) || true
+    quiet zypper_from current
+    if [[ $(cat "$root$zypper_key") != "$before" && -n $before ]]; then
+        rpm --root "$root" --import "$root$zypper_key"
+        echo "zypper: the keyring package brought other keys: imported, as the README says"
+    fi
+}
+zypper_missed() {
+    fails_saying "zypper: the new key's metadata, with the old key alone" 'New repository or package signing key received' \
+        zypper_from missed
+}
+zypper_expired() {
+    "${zypper[@]}" modifyrepo --disable --all >/dev/null
+    "${zypper[@]}" modifyrepo --enable late >/dev/null
+    # zypper takes it, showing the key as expired: what the README tells its
+    # user to look for.
+    local output
+    output=$("${later[@]}" "${zypper[@]}" refresh --force late 2>&1) ||
+        { printf '%s\n' "$output" >&2; echo "zypper: refused the metadata of a key that has expired" >&2; exit 1; }
+    grep -q '^  Key Expires: .*(EXPIRED)$' <<<"$output" ||
+        { printf '%s\n' "$output" >&2; echo "zypper: took the metadata of a key that has expired, not saying (EXPIRED)" >&2; exit 1; }
+    echo "zypper: took the metadata of a key that has expired, showing: $(grep -m1 '(EXPIRED)' <<<"$output" | sed 's/^ *//')"
+}
+zypper_replayed() {
+    "${zypper[@]}" modifyrepo --disable --all >/dev/null
+    "${zypper[@]}" modifyrepo --enable current >/dev/null
+    quiet "${zypper[@]}" refresh --force current && quiet "${zypper[@]}" update
+}
+zypper_synced() { quiet "${zypper[@]}" dist-upgrade; }
+zypper_remove() { quiet "${zypper[@]}" remove "${zypper_packages[@]}"; }
 
 # installed: the version installed. changelog: the package's changelog, as
 # the client shows it. entries: the pattern of a release's line in it.
 installed() {
     if [[ $client == apt ]]; then dpkg-query -W -f='${Version}' "$project"
     else rpm --root "$root" -q --qf '%{VERSION}-%{RELEASE}' "$project"; fi
+}
+# keyring_installed <release folder>: the keyring package of that release
+# is installed, and owns the key file the README's lines point at, which
+# holds the release's keys.
+keyring_installed() {
+    local version owner file keys
+    if [[ $client == apt ]]; then
+        version=$(dpkg-query -W -f='${Version}' "$keyring_package") file=$apt_keyring
+        owner=$(dpkg-query -S "$file") owner=${owner%%:*}
+    else
+        file=$root$dnf_key
+        version=$(rpm --root "$root" -q --qf '%{VERSION}' "$keyring_package")
+        owner=$(rpm --root "$root" -q --qf '%{NAME}' -f "$dnf_key")
+    fi
+    [[ $version == "${1##*/}" && $owner == "$keyring_package" ]] ||
+        { echo "$client: $keyring_package $version is installed, not ${1##*/}, and $file is $owner's" >&2; exit 1; }
+    keys=$(gpg --homedir "$scratch/gnupg-show-$client" --show-keys --with-colons "$file" | awk -F: '$1 == "pub" { getline; printf " %s", $10 }')
+    [[ $keys == "$(gpg --homedir "$scratch/gnupg-show-$client" --show-keys --with-colons "$1/$project-archive-keyring.gpg" |
+        awk -F: '$1 == "pub" { getline; printf " %s", $10 }')" ]] ||
+        { echo "$client: $file holds the keys$keys, not the release's" >&2; exit 1; }
+    echo "$client: $keyring_package $version installed, $file its, holding the keys$keys"
 }
 changelog() {
     if [[ $client == apt ]]; then gzip -dc "/usr/share/doc/$project/changelog.gz"
@@ -269,10 +516,12 @@ run_client() {
     release=${releases[0]}
     publish "$release"
     "${client}_first"
+    [[ -z $missed || $client == rpm ]] || "${client}_missed"
     for next in "${releases[@]:1}" ''; do
         installed=$(installed)
         [[ $installed == "${release##*/}"* ]] || { echo "$client: $installed is installed, not ${release##*/}" >&2; exit 1; }
         installed_as "${root:-/}" "$($package_of "$release")" "$release"
+        [[ $client == rpm ]] || keyring_installed "$release"
         release_facts "$release"
         changelog=$(changelog)
         entries=$(grep -cE "$(entries)" <<<"$changelog") || true
@@ -288,11 +537,32 @@ run_client() {
         "${client}_upgrade" "$next"
         release=$next
     done
+    # Old metadata served again: the first release, as it was signed, at
+    # current/. apt keeps the newer index it has; dnf and zypper take the
+    # old one without a word: their upgrade installs no older version, but
+    # dnf distro-sync and zypper dist-upgrade do (the README says so).
+    [[ $client != dnf ]] || dnf_elsewhere
+    if [[ $client != rpm ]]; then
+        "${client}_expired"
+        publish "$www/replayed"
+        "${client}_replayed"
+        still=$(installed)
+        [[ $still == "$installed" ]] || { echo "$client: $still is installed after the old metadata, not $installed" >&2; exit 1; }
+        echo "$client: ${releases[0]##*/}'s metadata served again: $installed kept"
+        if [[ $client != apt ]]; then
+            "${client}_synced"
+            still=$(installed)
+            [[ $still == "${releases[0]##*/}"* ]] || { echo "$client: $still is installed after syncing, not ${releases[0]##*/}" >&2; exit 1; }
+            echo "$client: syncing with it installed $still, as the README warns"
+        fi
+    fi
     "${client}_remove"
     ! dpkg-query -W "$project" >/dev/null 2>&1 || [[ $client != apt ]] || { echo "apt: $project is still installed" >&2; exit 1; }
     [[ -z $root ]] || ! rpm --root "$root" -q "$project" >/dev/null || { echo "$client: $project is still installed" >&2; exit 1; }
+    [[ $client == rpm ]] || [[ ! -e ${root:-}${dnf_key} && ! -e ${root:-}$apt_keyring ]] ||
+        { echo "$client: the keyring package's key file is left" >&2; exit 1; }
     removed "${root:-/}" "$($package_of "$release")"
-    [[ $client != apt ]] || rm -f "$apt_source" "$apt_keyring" /var/lib/apt/lists/127.0.0.1:* /var/cache/apt/archives/"$project"_*.deb
+    [[ $client != apt ]] || rm -f "$apt_source" "$apt_keyring" /var/lib/apt/lists/127.0.0.1:* /var/cache/apt/archives/"$project"*_*.deb
     echo "$client: removed: nothing left ($((SECONDS - began)) s)"
 }
 # Side by side, each in a root of its own: apt in this machine's, the others

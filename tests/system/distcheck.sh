@@ -7,8 +7,11 @@
 # A user's plain build does not make warnings errors; this one does, with
 # CXXFLAGS. A file the tarball lacks shows here.
 #
-#   tests/system/distcheck.sh <release folder>
+#   [RELEASE_KEYS=<folder>] tests/system/distcheck.sh <release folder>
 #
+# RELEASE_KEYS names the folder of keys of a rehearsal's release, as it
+# named it to the release, so that the rebuild makes the same keyring
+# packages.
 # Changes nothing on the machine.
 # shellcheck source=lib.sh source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"

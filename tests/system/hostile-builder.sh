@@ -18,8 +18,11 @@
 # it is unsigned, with no tag to make. It builds and packs every release
 # target but does not test them (-DTEST=OFF): the bytes are what it compares.
 #
-#   tests/system/hostile-builder.sh <release folder> [<git repository>]
+#   [RELEASE_KEYS=<folder>] tests/system/hostile-builder.sh <release folder> [<git repository>]
 #
+# RELEASE_KEYS names the folder of keys of a rehearsal's release, as it
+# named it to the release, so that the rebuild makes the same keyring
+# packages.
 # The repository (this checkout's without one) holds the release's commit;
 # if it has no tag v<version>, its clone here is given one, as the release
 # is tagged once published. The release is best made under umask 077, so
@@ -91,6 +94,8 @@ hostile=(HOME="$home" TMPDIR="$other/tmp" TZ=Pacific/Chatham LC_ALL=C.UTF-8 LANG
     MAKEFLAGS=CXX_FLAGS=-O0 CMAKE_CXX_COMPILER_LAUNCHER="$decoy/compile" CMAKE_CXX_LINKER_LAUNCHER="$decoy/link"
     DESTDIR="$other/elsewhere" CMAKE_INSTALL_MODE=REL_SYMLINK GZIP=--rsyncable TAR_OPTIONS=--format=posix
     DPKG_DEB_COMPRESSOR_TYPE=gzip DPKG_DEB_COMPRESSOR_LEVEL=1 DPKG_ADMINDIR="$decoy/dpkg")
+# A rehearsal's release is made again with its folder of keys.
+[[ -z ${RELEASE_KEYS-} ]] || hostile+=(RELEASE_KEYS="$RELEASE_KEYS")
 log=$other/tmp/release.log
 # shellcheck disable=SC2016 # the inner shell expands its own arguments
 runuser -u ci-builder -- env -i "${hostile[@]}" \

@@ -78,13 +78,14 @@ all_ran() {
 }
 
 # sh_block <file> <text>: the one ```sh block of the Markdown file that holds
-# <text>.
-sh_block() {
-    awk -v text="$2" '
-        /^```sh$/ { block = ""; on = 1; next }
+# <text>. block <file> <language> <text>: the same of a ```<language> block.
+sh_block() { block "$1" sh "$2"; }
+block() {
+    awk -v fence="\`\`\`$2" -v text="$3" '
+        $0 == fence { block = ""; on = 1; next }
         on && /^```$/ { if (index(block, text)) { printf "%s", block; n++ } on = 0; next }
         on { block = block $0 "\n" }
-        END { exit n != 1 }' "$1" || { echo "$1 has not one sh block holding: $2" >&2; exit 1; }
+        END { exit n != 1 }' "$1" || { echo "$1 has not one $2 block holding: $3" >&2; exit 1; }
 }
 
 # start <name> <command>...: the command run in the background, its output
@@ -131,13 +132,25 @@ release_facts() {
         { echo "$folder: its CHANGELOG.md gives version \"$version\", date \"$date\"" >&2; exit 1; }
 }
 
-# throwaway_key <keyring> <name>: a signing key made by GnuPG in a new, empty
-# keyring, with no passphrase; prints its fingerprint.
+# throwaway_key <keyring> <name> [<expiry>]: a signing key made by GnuPG in a
+# new, empty keyring, with no passphrase; prints its fingerprint. It is
+# dated 60 days ago, so that it can sign metadata as of a date past its
+# Valid-Until, and expires <expiry> after that date (Expire-Date's form:
+# 1y without it, which outlives the 30 days the release asks of a key).
 throwaway_key() {
     mkdir -m 0700 "$1"
     printf '%s\n' %no-protection 'Key-Type: eddsa' 'Key-Curve: ed25519' 'Key-Usage: sign' "Name-Real: $2" \
-        'Name-Email: ci@example.invalid' 'Expire-Date: 2d' %commit | gpg --homedir "$1" --batch --quiet --gen-key
+        'Name-Email: ci@example.invalid' "Creation-Date: $(date -u -d '60 days ago' +%Y%m%dT%H%M%S)" \
+        "Expire-Date: ${3:-1y}" %commit | gpg --homedir "$1" --batch --quiet --gen-key
     gpg --homedir "$1" --with-colons --list-secret-keys 2>/dev/null | awk -F: '$1 == "fpr" { print $10; exit }'
+}
+
+# public_key <keyring> <fingerprint> <folder>: the key's public half in
+# <folder>, made if need be, as <FINGERPRINT>.asc, as packaging/keys/ holds
+# a key.
+public_key() {
+    mkdir -p "$3"
+    gpg --homedir "$1" --batch --armor --export "$2" >"$3/$2.asc"
 }
 
 # header_starts <release folder>: each .rpm's name and where its header
@@ -153,9 +166,13 @@ header_starts() {
 # (packaging/repository.cmake, HACKING.md's "Rebuilding a release"): the same
 # files but the signatures, the exported key and the build record (which
 # names its date and machine); each .rpm the release's but for its signature
-# header; repodata/, whose names hold the signed .rpm files' sums, what
-# createrepo_c makes again of the release's .rpm files; every other file,
-# SHA256SUMS's lines but the .rpm files' among them, the same bytes.
+# header; Release the release's but for its Date and Valid-Until, which are
+# when it was made; repodata/, whose names hold the signed .rpm files' sums,
+# what createrepo_c makes again of the release's .rpm files, but
+# repomd.xml, which holds when it was made (its data files, which it lists,
+# are compared); every other file, the keyring packages among them (the
+# rebuild is given the release's folder of keys, RELEASE_KEYS for a
+# rehearsal), and SHA256SUMS's lines but the .rpm files', the same bytes.
 same_but_signatures() {
     local release=${1%/} rebuilt=${2%/} name start same=0 epoch
     local signatures=(SHA256SUMS.asc InRelease repodata/repomd.xml.asc repodata/repomd.xml.key
@@ -175,6 +192,9 @@ same_but_signatures() {
             { cmp -s -n 96 "$release/$name" "$rebuilt/$name" && cmp -s -i "$start" "$release/$name" "$rebuilt/$name"; } ||
                 differs "$name" ;;
         SHA256SUMS) ;;
+        Release)
+            diff <(grep -vE '^(Date|Valid-Until): ' "$release/Release") <(grep -vE '^(Date|Valid-Until): ' "$rebuilt/Release") ||
+                differs Release ;;
         *) cmp -s "$release/$name" "$rebuilt/$name" || differs "$name" ;;
         esac
         ((++same))
@@ -183,7 +203,7 @@ same_but_signatures() {
     rm -rf "$scratch/remade" && mkdir "$scratch/remade"
     cp "$release"/*.rpm "$scratch/remade/"
     quiet cmake -DREPOSITORY="$scratch/remade" -DEPOCH="$epoch" -P "$checkout/packaging/repository.cmake"
-    diff -r -x repomd.xml.asc -x repomd.xml.key "$release/repodata" "$scratch/remade/repodata"
+    diff -r -x repomd.xml -x repomd.xml.asc -x repomd.xml.key "$release/repodata" "$scratch/remade/repodata"
     echo "$rebuilt: the release's but for its signatures: $same files the same bytes (the .rpm files but" \
         "their signature headers), repodata/ what createrepo_c makes of the release's .rpm files"
 }

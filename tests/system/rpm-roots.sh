@@ -23,7 +23,8 @@ for rpm in "${rpms[@]}"; do
     for file in "${listed[@]}"; do
         [[ -e $root$file ]] || { echo "$rpm: $file was not installed in $root" >&2; exit 1; }
     done
-    quiet rpm --root "$root" -e "$project"
+    # The program package, or the keyring's.
+    quiet rpm --root "$root" -e "$(rpm -qp --nosignature --qf '%{NAME}' "$rpm")"
     for file in "${listed[@]}"; do
         [[ ! -e $root$file ]] || { echo "$rpm: rpm -e left $root$file" >&2; exit 1; }
     done

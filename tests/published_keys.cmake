@@ -1,0 +1,40 @@
+# The keys that sign the releases are named the same in the three places a
+# user may read them: each file of packaging/keys/ (<FINGERPRINT>.asc, holding
+# that one key, as repository.cmake reads them), and the fingerprints the
+# README and HACKING.md list; while the folder holds none, the README says
+# that no key is published yet.
+#   cmake -DROOT=<the project's root> -P published_keys.cmake
+cmake_minimum_required(VERSION 3.20...3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/stop.cmake)
+script_needs(ROOT)
+include(${ROOT}/packaging/repository.cmake)
+# The project's folder, whatever folder a rehearsal names in RELEASE_KEYS.
+set(keys_folder "${ROOT}/packaging/keys")
+published_keys(published)
+list(SORT published)
+foreach(document README.md HACKING.md)
+  file(READ "${ROOT}/${document}" text)
+  string(REGEX MATCHALL "[0-9A-F]([0-9A-F][0-9A-F][0-9A-F][0-9A-F])+" named "${text}")
+  set(fingerprints "")
+  foreach(word IN LISTS named)
+    string(LENGTH "${word}" length)
+    if(length EQUAL 40 OR length EQUAL 64)
+      list(APPEND fingerprints ${word})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES fingerprints)
+  list(SORT fingerprints)
+  if(NOT fingerprints STREQUAL published)
+    stop("${document} names the keys \"${fingerprints}\", and packaging/keys/ holds \"${published}\"")
+  endif()
+endforeach()
+if(NOT published)
+  file(READ "${ROOT}/README.md" text)
+  if(NOT text MATCHES "No key is published yet")
+    stop("packaging/keys/ holds no key, and README.md does not say \"No key is published yet\"")
+  endif()
+  message("No key is published yet, as README.md says")
+else()
+  list(JOIN published " " published)
+  message("README.md and HACKING.md name the keys packaging/keys/ holds: ${published}")
+endif()
