@@ -27,6 +27,31 @@ endif()
 # The .rpm's release: the number of its packaging of one version.
 set(CPACK_RPM_PACKAGE_RELEASE 1)
 
+# read_changelog(<package>): CHANGELOG.md, the one place the version and the
+# date of each release are written, read by packaging/changelog.cmake (its
+# header gives the form), before project(): its facts (release_version,
+# release_date, release_epoch, and every release's in release_versions and
+# release_dates) set here, and Debian's changelog and the .rpm's %changelog
+# of <package>, signed by the maintainer, written in the build tree. A line
+# it does not understand stops configuring. A macro, so that the facts are
+# the caller's.
+set(common_root "${CMAKE_CURRENT_LIST_DIR}/..")
+macro(read_changelog package)
+  execute_process(COMMAND ${CMAKE_COMMAND} -DCHANGELOG=${common_root}/CHANGELOG.md
+                          -DFACTS=${CMAKE_BINARY_DIR}/changelog-facts.cmake
+                          -DDEBIAN=${CMAKE_BINARY_DIR}/changelog
+                          -DRPM=${CMAKE_BINARY_DIR}/rpm-changelog -DRELEASE=${CPACK_RPM_PACKAGE_RELEASE}
+                          -DPACKAGE=${package} "-DMAINTAINER=${package_maintainer}"
+                          -P ${common_root}/packaging/changelog.cmake
+                  RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    stop("CHANGELOG.md could not be read: the reason is above")
+  endif()
+  include(${CMAKE_BINARY_DIR}/changelog-facts.cmake)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${common_root}/CHANGELOG.md
+                                                                 ${common_root}/packaging/changelog.cmake)
+endmacro()
+
 # deb_overrides(<out> <package>): the lintian overrides, each with its
 # reason, that the .deb <package> takes: while the maintainer has no
 # address; and while the newest release is dated the day of the one before
