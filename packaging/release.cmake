@@ -63,18 +63,9 @@ run("reading CHANGELOG.md" "${CMAKE_COMMAND}" -DCHANGELOG=${root}/CHANGELOG.md -
     -P ${CMAKE_CURRENT_LIST_DIR}/changelog.cmake)
 include("${facts}")
 set(version ${release_version})
-# string(TIMESTAMP) gives SOURCE_DATE_EPOCH's date where it is set: today's
-# is asked for without it.
-set(caller_epoch "$ENV{SOURCE_DATE_EPOCH}")
-set(had_epoch OFF)
-if(DEFINED ENV{SOURCE_DATE_EPOCH})
-  set(had_epoch ON)
-endif()
-unset(ENV{SOURCE_DATE_EPOCH})
-string(TIMESTAMP today "%Y-%m-%d" UTC)
-if(had_epoch)
-  set(ENV{SOURCE_DATE_EPOCH} "${caller_epoch}")
-endif()
+# The clock's day, not SOURCE_DATE_EPOCH's (utc_time, reproducible.cmake).
+include(${CMAKE_CURRENT_LIST_DIR}/reproducible.cmake)
+utc_time(today "%Y-%m-%d")
 if(release_date STRGREATER today)
   stop("CHANGELOG.md dates ${version} ${release_date}, after today (${today}, in UTC): "
        "a release is dated the day it is made, or before" "\n"
@@ -165,11 +156,10 @@ foreach(preset IN LISTS targets)
 endforeach()
 
 # Everything in the release is dated SOURCE_DATE_EPOCH, passed on to the
-# builds and to cpack.
+# builds and to cpack (reproducible.cmake, included above).
 list(GET targets 0 first)
 load_cache("${root}/build-${first}" READ_WITH_PREFIX "" CMAKE_PROJECT_NAME)
 set(project ${CMAKE_PROJECT_NAME})
-include(${CMAKE_CURRENT_LIST_DIR}/reproducible.cmake)
 
 # An earlier run's release goes first: what dist/<version>/ holds is this
 # run's. The release is put together in build-dist/, which becomes

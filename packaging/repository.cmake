@@ -60,6 +60,7 @@
 # names the date and the machine it was made on, is not compared.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/stop.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/reproducible.cmake)
 
 # How long the metadata may be trusted after it is signed: a client that
 # reads it later refuses it, so that a server stuck on an old release, or
@@ -147,7 +148,7 @@ function(signing_check scratch)
                    "(on Debian: apt-get install gnupg gpgv)")
   endif()
   published_keys(published)
-  string(TIMESTAMP now "%s" UTC)
+  utc_time(now "%s")
   math(EXPR needed "${now} + ${VALID_DAYS} * 86400")
   set(gpg "${GPG}" --homedir "${signing_keyring}" --batch --no-tty)
   foreach(key IN LISTS signing_keys)
@@ -191,11 +192,8 @@ function(signing_check scratch)
       signing_refuse("RELEASE_SIGNING_KEY names ${key}, which is not in ${where}")
     endif()
     if(NOT expires STREQUAL "" AND expires LESS needed)
-      set(ENV{SOURCE_DATE_EPOCH} ${expires})
-      string(TIMESTAMP expiry "%Y-%m-%d %H:%M UTC" UTC)
-      set(ENV{SOURCE_DATE_EPOCH} ${needed})
-      string(TIMESTAMP until "%Y-%m-%d %H:%M UTC" UTC)
-      unset(ENV{SOURCE_DATE_EPOCH})
+      utc_time(expiry "%Y-%m-%d %H:%M UTC" ${expires})
+      utc_time(until "%Y-%m-%d %H:%M UTC" ${needed})
       signing_refuse("RELEASE_SIGNING_KEY names ${key}, which expires on ${expiry}, before the "
                      "metadata it would sign expires (${until}, ${VALID_DAYS} days from now): "
                      "extend it (gpg --quick-set-expire), commit its public key again, and sign")
@@ -245,8 +243,7 @@ function(repository_metadata folder epoch)
   # Release is dated by the clock, not by SOURCE_DATE_EPOCH: apt-ftparchive
   # gives it the Date it is made and signed, and a Valid-Until VALID_DAYS on.
   # Its architectures are the .debs'.
-  execute_process(COMMAND date -u +%s OUTPUT_VARIABLE now OUTPUT_STRIP_TRAILING_WHITESPACE
-                  COMMAND_ERROR_IS_FATAL ANY)
+  utc_time(now "%s")
   math(EXPR valid "${VALID_DAYS} * 86400")
   file(GLOB debs RELATIVE "${folder}" "${folder}/*.deb")
   set(architectures "")

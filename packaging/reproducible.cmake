@@ -57,8 +57,8 @@
 # normalise.cmake, which cpack runs on what it stages and on each package it
 # makes, sets them; its header says how.
 #
-# Included by release.cmake, source-tarball.cmake, cpack-options.cmake.in,
-# normalise.cmake, tests/package_dates.cmake and tests/source_date_epoch.cmake.
+# Included by release.cmake, repository.cmake, source-tarball.cmake,
+# cpack-options.cmake.in, normalise.cmake, tests/package_dates.cmake and tests/source_date_epoch.cmake.
 include_guard(GLOBAL)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/stop.cmake)
 
@@ -84,6 +84,26 @@ function(use_source_date_epoch default)
   set(ENV{SOURCE_DATE_EPOCH} ${epoch})
 endfunction()
 
+# utc_time(<out> <format> [<epoch>]): the time <epoch> seconds after
+# 1970-01-01 00:00 UTC, or without it the clock's time now, in UTC, in
+# date(1)'s +<format> (numbers only: no name of a day or a month, which a
+# locale would change). Not string(TIMESTAMP), which gives SOURCE_DATE_EPOCH
+# in place of the time now wherever it is set: what is dated by the clock
+# (the repositories' metadata, the check of a release's date and of a key's
+# expiry) must not be.
+function(utc_time out format)
+  set(at "")
+  if(ARGC GREATER 2)
+    set(at -d "@${ARGV2}")
+  endif()
+  execute_process(COMMAND date -u ${at} "+${format}" OUTPUT_VARIABLE text OUTPUT_STRIP_TRAILING_WHITESPACE
+                  RESULT_VARIABLE status ERROR_VARIABLE error)
+  if(NOT status EQUAL 0 OR text STREQUAL "")
+    stop("date -u ${at} +${format} failed (${status}): ${error}")
+  endif()
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
 # dos_time(<out> <epoch>): the DOS date and time, as zipinfo -T writes them
 # (yyyymmdd.hhmmss, UTC), of a .zip entry dated <epoch> (above).
 function(dos_time out epoch)
@@ -91,11 +111,8 @@ function(dos_time out epoch)
     set(${out} 19800101.120100 PARENT_SCOPE)
     return()
   endif()
-  set(caller "$ENV{SOURCE_DATE_EPOCH}")
   math(EXPR even "${epoch} / 2 * 2")
-  set(ENV{SOURCE_DATE_EPOCH} ${even})
-  string(TIMESTAMP dos "%Y%m%d.%H%M%S" UTC)
-  set(ENV{SOURCE_DATE_EPOCH} "${caller}")
+  utc_time(dos "%Y%m%d.%H%M%S" ${even})
   set(${out} ${dos} PARENT_SCOPE)
 endfunction()
 
