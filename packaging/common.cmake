@@ -27,26 +27,44 @@ endif()
 # The .rpm's release: the number of its packaging of one version.
 set(CPACK_RPM_PACKAGE_RELEASE 1)
 
-# read_changelog(<package>): CHANGELOG.md, the one place the version and the
-# date of each release are written, read by packaging/changelog.cmake (its
-# header gives the form), before project(): its facts (release_version,
-# release_date, release_epoch, and every release's in release_versions and
-# release_dates) set here, and Debian's changelog and the .rpm's %changelog
-# of <package>, signed by the maintainer, written in the build tree. A line
-# it does not understand stops configuring. A macro, so that the facts are
-# the caller's.
+# read_changelog(<package> [LENIENT]): CHANGELOG.md, the one place the
+# version and the date of each release are written, read by
+# packaging/changelog.cmake (its header gives the form), before project(): its
+# facts (release_version, release_date, release_epoch, and every release's in
+# release_versions and release_dates) set here, and Debian's changelog and
+# the .rpm's %changelog of <package>, signed by the maintainer, written in the
+# build tree. A line it does not understand stops configuring; with LENIENT,
+# for a user's build, it is a warning, and the facts and changelogs are those
+# of the first "## <version> (<date>)" heading alone. A macro, so that the
+# facts are the caller's.
 set(common_root "${CMAKE_CURRENT_LIST_DIR}/..")
 macro(read_changelog package)
-  execute_process(COMMAND ${CMAKE_COMMAND} -DCHANGELOG=${common_root}/CHANGELOG.md
-                          -DFACTS=${CMAKE_BINARY_DIR}/changelog-facts.cmake
-                          -DDEBIAN=${CMAKE_BINARY_DIR}/changelog
-                          -DRPM=${CMAKE_BINARY_DIR}/rpm-changelog -DRELEASE=${CPACK_RPM_PACKAGE_RELEASE}
-                          -DPACKAGE=${package} "-DMAINTAINER=${package_maintainer}"
-                          -P ${common_root}/packaging/changelog.cmake
-                  RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
-    stop("CHANGELOG.md could not be read: the reason is above")
-  endif()
+  set(changelog_markdown ${common_root}/CHANGELOG.md)
+  set(changelog_lenient "${ARGN}")
+  while(TRUE)
+    execute_process(COMMAND ${CMAKE_COMMAND} -DCHANGELOG=${changelog_markdown}
+                            -DFACTS=${CMAKE_BINARY_DIR}/changelog-facts.cmake
+                            -DDEBIAN=${CMAKE_BINARY_DIR}/changelog
+                            -DRPM=${CMAKE_BINARY_DIR}/rpm-changelog -DRELEASE=${CPACK_RPM_PACKAGE_RELEASE}
+                            -DPACKAGE=${package} "-DMAINTAINER=${package_maintainer}"
+                            -P ${common_root}/packaging/changelog.cmake
+                    RESULT_VARIABLE status ERROR_VARIABLE changelog_error)
+    if(status EQUAL 0)
+      break()
+    endif()
+    file(STRINGS ${common_root}/CHANGELOG.md changelog_heading LIMIT_COUNT 1
+         REGEX "^## [0-9]+\\.[0-9]+\\.[0-9]+ \\([0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]\\)")
+    if(NOT changelog_lenient STREQUAL "LENIENT" OR NOT changelog_markdown STREQUAL "${common_root}/CHANGELOG.md"
+       OR changelog_heading STREQUAL "")
+      message("${changelog_error}")
+      stop("CHANGELOG.md could not be read: the reason is above")
+    endif()
+    string(STRIP "${changelog_error}" changelog_error)
+    message(WARNING "${changelog_error}\nThis build takes its version from the first release heading, "
+                    "\"${changelog_heading}\"; a release refuses CHANGELOG.md as it stands.")
+    set(changelog_markdown ${CMAKE_BINARY_DIR}/CHANGELOG-first-release.md)
+    file(WRITE ${changelog_markdown} "# Changes\n\n${changelog_heading}\n\n- See CHANGELOG.md.\n")
+  endwhile()
   include(${CMAKE_BINARY_DIR}/changelog-facts.cmake)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${common_root}/CHANGELOG.md
                                                                  ${common_root}/packaging/changelog.cmake)

@@ -1,5 +1,5 @@
 # The keyring packages' tests, `ctest --test-dir <tree>`: the packages made
-# (packages.made, cpack on this tree) and unpacked, then each checked by the
+# (packages.cpack, cpack on this tree) and unpacked, then each checked by the
 # project's own checks of its packages, those that fit a package with no
 # program: lintian on the .deb and rpmlint on the .rpm, with every message
 # a failure; every date in each (tests/package_dates.cmake); its changelog
@@ -25,14 +25,14 @@ file(REMOVE_RECURSE ${rpm_database})
 execute_process(COMMAND ${rpm_PROGRAM} --initdb --dbpath ${rpm_database} COMMAND_ERROR_IS_FATAL ANY)
 set(rpm_script -DRPM=${rpm_PROGRAM} -DRPM_DBPATH=${rpm_database})
 
-add_test(NAME packages.made COMMAND ${CMAKE_CPACK_COMMAND} --config ${CMAKE_BINARY_DIR}/CPackConfig.cmake
+add_test(NAME packages.cpack COMMAND ${CMAKE_CPACK_COMMAND} --config ${CMAKE_BINARY_DIR}/CPackConfig.cmake
          WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-set_tests_properties(packages.made PROPERTIES FIXTURES_SETUP packages)
+set_tests_properties(packages.cpack PROPERTIES FIXTURES_SETUP packages)
 add_test(NAME packages.packed_twice
          COMMAND ${CMAKE_COMMAND} -DCPACK=${CMAKE_CPACK_COMMAND} -DCONFIG=${CMAKE_BINARY_DIR}/CPackConfig.cmake
                  -DINTO=${work}/packed_twice "-DPACKAGES=${CPACK_DEBIAN_FILE_NAME};${CPACK_RPM_FILE_NAME}"
                  -P ${tests}/packed_twice.cmake)
-# After packages.made: each cpack run makes the tree's cpack-home anew.
+# After packages.cpack: each cpack run makes the tree's cpack-home anew.
 set_tests_properties(packages.packed_twice PROPERTIES FIXTURES_REQUIRED packages)
 
 # Each package: its file, where it installs its keys, in which form, and
