@@ -281,6 +281,9 @@ function(script_refuses test report script)
   refusal_test(${test} machinery "${report}" ${CMAKE_COMMAND} ${ARGN} -P ${PROJECT_SOURCE_DIR}/${script})
 endfunction()
 
+# The cases of the release's tools that must pass.
+include(release_cases.cmake)
+
 # normalise.cmake's own cases (normalise_refuses, refusals.cmake): a package
 # it must refuse, which it must leave nothing of, neither the package nor the
 # tree it unpacked it into, or cpack would copy out a package half made as if
@@ -817,3 +820,6 @@ function(install_refuses test report more less unlisted)
                ${CMAKE_COMMAND} -DPREFIX=${dir}/prefix -DMANIFEST=${dir}/install_manifest.txt ${install_check})
 endfunction()
 
+
+# What each of the release's checkers and tools must refuse.
+include(release_refusals.cmake)
