@@ -59,7 +59,7 @@ macro(read_changelog package)
       message("${changelog_error}")
       stop("CHANGELOG.md could not be read: the reason is above")
     endif()
-    string(STRIP "${changelog_error}" changelog_error)
+    string(REGEX MATCH "^[^\n]*" changelog_error "${changelog_error}")
     message(WARNING "${changelog_error}\nThis build takes its version from the first release heading, "
                     "\"${changelog_heading}\"; a release refuses CHANGELOG.md as it stands.")
     set(changelog_markdown ${CMAKE_BINARY_DIR}/CHANGELOG-first-release.md)

@@ -7,6 +7,9 @@
 # Run as a script, `cmake -DREADME=<file> -DLINES=<line>;... -P
 # readme_files.cmake` reads each strictly: the release trees' test of the
 # README.
+if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+  cmake_minimum_required(VERSION 3.20...3.25)
+endif()
 include_guard(GLOBAL)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/stop.cmake)
 function(readme_files out readme line)
