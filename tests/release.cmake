@@ -43,8 +43,9 @@ foreach(kind IN LISTS packages_tested)
                                                  LABELS package)
   # The package's programs run every program case: this tree's own list,
   # run by a ctest of its own in this folder with TEST_PROGRAM_DIR naming
-  # them. Its output names each case, and its report is kept in the test's
-  # folder. It runs alone (RUN_SERIAL), on every core: the cases write what
+  # them (package_cases.cmake, which fails a run that is not the tree's
+  # list, or that ran a program not the package's). Its output names each
+  # case, and its report is kept in the test's folder. It runs alone (RUN_SERIAL), on every core: the cases write what
   # the programs wrote in their folders, which the other packages' runs and
   # the cases themselves share, and its Testing/ is this folder's, which no
   # other ctest writes while it runs. It runs the tests labelled program
@@ -52,10 +53,11 @@ foreach(kind IN LISTS packages_tested)
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/cases/${kind}.program_cases)
   file(MAKE_DIRECTORY ${dir})
   add_test(NAME ${kind}.program_cases
-           COMMAND ${CMAKE_CTEST_COMMAND} --test-dir ${CMAKE_CURRENT_BINARY_DIR} -L ^program$ --no-tests=error
-                   --parallel ${cores} --output-on-failure --output-junit ${dir}/junit.xml)
-  set_tests_properties(${kind}.program_cases PROPERTIES ENVIRONMENT TEST_PROGRAM_DIR=${programs_${kind}}
-                       FIXTURES_REQUIRED package.${kind} RUN_SERIAL ON LABELS package)
+           COMMAND ${CMAKE_COMMAND} -DCTEST=${CMAKE_CTEST_COMMAND} -DTREE=${CMAKE_CURRENT_BINARY_DIR}
+                   -DPROGRAMS=${programs_${kind}} -DDIR=${dir} -DJOBS=${cores}
+                   -P ${CMAKE_CURRENT_SOURCE_DIR}/package_cases.cmake)
+  set_tests_properties(${kind}.program_cases PROPERTIES FIXTURES_REQUIRED package.${kind} RUN_SERIAL ON
+                                                        LABELS package)
 endforeach()
 
 
@@ -820,6 +822,31 @@ function(install_refuses test report more less unlisted)
                ${CMAKE_COMMAND} -DPREFIX=${dir}/prefix -DMANIFEST=${dir}/install_manifest.txt ${install_check})
 endfunction()
 
+
+# Each kind of package this tree makes, as cpack makes it
+# (CPACK_PACKAGE_GENERATORS, package.cmake), is tested: unpacked, its
+# programs run through the program cases, its dates read, and its own
+# tool's checks run. A kind made and not tested stops
+# configuring, naming the kind.
+if(TEST_PACKAGES)
+  set(package_checks unpack program_cases dates)
+  set(package_checks_deb lintian changelog_holds_every_release)
+  set(package_checks_rpm rpmlint changelog_holds_every_release)
+  foreach(generator IN LISTS CPACK_PACKAGE_GENERATORS)
+    string(TOLOWER ${generator} kind)
+    set(untested "")
+    foreach(check IN LISTS package_checks package_checks_${kind})
+      if(NOT TEST ${kind}.${check})
+        list(APPEND untested ${kind}.${check})
+      endif()
+    endforeach()
+    if(untested)
+      list(JOIN untested ", " untested)
+      stop("this tree makes the ${kind} package (${generator}) and does not test it: "
+           "it has no ${untested}")
+    endif()
+  endforeach()
+endif()
 
 # What each of the release's checkers and tools must refuse.
 include(release_refusals.cmake)
