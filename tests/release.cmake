@@ -1,3 +1,7 @@
+# The checks of the program packages (package_checks.cmake), the source
+# tarball and the documents: in every tree that makes releases.
+include(package_checks.cmake)
+
 # With TEST_PACKAGES, each package is unpacked by a fixture of its own,
 # <kind>.unpack (unpack_package.cmake), and the test <kind>.program_cases
 # runs the program tests, as `ctest -L program` with TEST_PROGRAM_DIR does
@@ -7,48 +11,28 @@ set(packages_tested "")
 if(TEST_PACKAGES)
   set(packages_tested ${package_kinds})
 endif()
-# rpm reads every .rpm's signature against the keys of a database, and
-# Debian's rpm makes one in ~/.rpmdb the first time it is asked; two tests
-# asking at once can each try to make it, and one fails ("attempt to write
-# a readonly database"). The tests ask with a database of this tree's, made
-# once here: rpm_query, or the scripts' -DRPM and -DRPM_DBPATH (rpm_script).
 if("rpm" IN_LIST packages_tested)
-  need(rpm rpm "to read the .rpm" SETTING TEST_PACKAGES)
-  set(rpm_database ${CMAKE_CURRENT_BINARY_DIR}/rpmdb)
-  file(REMOVE_RECURSE ${rpm_database})
-  execute_process(COMMAND ${rpm_PROGRAM} --initdb --dbpath ${rpm_database} COMMAND_ERROR_IS_FATAL ANY)
-  set(rpm_query ${rpm_PROGRAM} --dbpath ${rpm_database})
-  set(rpm_script -DRPM=${rpm_PROGRAM} -DRPM_DBPATH=${rpm_database})
+  package_rpm_database(SETTING TEST_PACKAGES)
 endif()
 
-# The packages are made by a test of their own, packages.cpack, which runs
-# cpack on this tree, and which each package's fixture needs: a plain ctest
-# in a release target's tree makes the packages and tests them, and a
-# workflow packs once.
 if(packages_tested)
-  add_test(NAME packages.cpack COMMAND ${CMAKE_CPACK_COMMAND} --config ${CMAKE_BINARY_DIR}/CPackConfig.cmake
-           WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-  set_tests_properties(packages.cpack PROPERTIES FIXTURES_SETUP packages LABELS package)
+  package_cpack_test()
 endif()
 cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
 foreach(kind IN LISTS packages_tested)
   set(into ${CMAKE_CURRENT_BINARY_DIR}/packages/${kind})
   set(programs_${kind} ${into}/${package_programs_${kind}})
-  add_test(NAME ${kind}.unpack
-           COMMAND ${CMAKE_COMMAND} -DPACKAGE=${CMAKE_BINARY_DIR}/${package_file_${kind}}
-                   -DINTO=${into} -DPROGRAMS=${programs_${kind}}
-                   "-DNAMES=$<TARGET_FILE_NAME:revdigits>;$<TARGET_FILE_NAME:modsucc>"
-                   -P ${CMAKE_CURRENT_SOURCE_DIR}/unpack_package.cmake)
-  set_tests_properties(${kind}.unpack PROPERTIES FIXTURES_SETUP package.${kind} FIXTURES_REQUIRED packages
-                                                 LABELS package)
+  package_unpack(${kind}.unpack ${CMAKE_BINARY_DIR}/${package_file_${kind}} ${into} ${programs_${kind}}
+                 "$<TARGET_FILE_NAME:revdigits>;$<TARGET_FILE_NAME:modsucc>" SETUP package.${kind} REQUIRES packages)
   # The package's programs run every program case: this tree's own list,
   # run by a ctest of its own in this folder with TEST_PROGRAM_DIR naming
   # them (package_cases.cmake, which fails a run that is not the tree's
   # list, or that ran a program not the package's). Its output names each
-  # case, and its report is kept in the test's folder. It runs alone (RUN_SERIAL), on every core: the cases write what
-  # the programs wrote in their folders, which the other packages' runs and
-  # the cases themselves share, and its Testing/ is this folder's, which no
-  # other ctest writes while it runs. It runs the tests labelled program
+  # case, and its report is kept in the test's folder. It runs alone
+  # (RUN_SERIAL), on every core: the cases write what the programs wrote in
+  # their folders, which the other packages' runs and the cases themselves
+  # share, and its Testing/ is this folder's, which no other ctest writes
+  # while it runs. It runs the tests labelled program
   # alone, and so never itself (labelled package).
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/cases/${kind}.program_cases)
   file(MAKE_DIRECTORY ${dir})
@@ -59,18 +43,6 @@ foreach(kind IN LISTS packages_tested)
   set_tests_properties(${kind}.program_cases PROPERTIES FIXTURES_REQUIRED package.${kind} RUN_SERIAL ON
                                                         LABELS package)
 endforeach()
-
-
-# regex_quoted(<out> <text>): <text> as a regular expression that matches it
-# as it stands, for CTest's PASS_REGULAR_EXPRESSION (a ; or a . in it is no
-# regular expression, nor a list's separator).
-function(regex_quoted out text)
-  string(REGEX REPLACE "([][+.*?()^$|\\])" "\\\\\\1" text "${text}")
-  string(REPLACE ";" "[;]" text "${text}")
-  set(${out} "${text}" PARENT_SCOPE)
-endfunction()
-
-
 
 # The .deb's copyright file is written by hand; its licence must be LICENSE's.
 add_test(NAME packaging.copyright_holds_the_licence
@@ -83,7 +55,6 @@ add_test(NAME packaging.copyright_holds_the_licence
 add_test(NAME packaging.keys_are_the_ones_the_documents_name
          COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -P ${CMAKE_CURRENT_SOURCE_DIR}/published_keys.cmake)
 
-
 # Every date in each package (package_dates.cmake): its archives' and files'
 # are SOURCE_DATE_EPOCH's, its gzip streams hold none and its manual pages
 # bear the newest release's day. Its own cases are in refusals.cmake.
@@ -91,29 +62,12 @@ if(packages_tested)
   need(zipinfo unzip "to read the .zip's dates" SETTING TEST_PACKAGES)
 endif()
 foreach(kind IN LISTS packages_tested)
-  add_test(NAME ${kind}.dates
-           COMMAND ${CMAKE_COMMAND} -DPACKAGE=${CMAKE_BINARY_DIR}/${package_file_${kind}} ${rpm_script}
-                   -DRELEASE_EPOCH=${release_epoch} -DRELEASE_DATE=${release_date}
-                   -DUNPACKED=${CMAKE_CURRENT_BINARY_DIR}/packages/${kind} -P ${CMAKE_CURRENT_SOURCE_DIR}/package_dates.cmake)
-  set_tests_properties(${kind}.dates PROPERTIES LABELS package FIXTURES_REQUIRED package.${kind})
+  package_dates(${kind}.dates ${CMAKE_BINARY_DIR}/${package_file_${kind}} ${CMAKE_CURRENT_BINARY_DIR}/packages/${kind}
+                package.${kind})
 endforeach()
 
-# The packages' own checks, labelled package: lintian on the .deb, rpmlint
-# on the .rpm, with packaging/rpmlintrc, the fields that say what each
-# package is for and holds, as its own tool reads them, and the
-# changelog of each, every entry of it as dpkg-parsechangelog or rpm reads
-# it, against CHANGELOG.md's releases (changelog_check.cmake). Any warning
-# fails, as an error does.
-set(changelog_check ${CMAKE_COMMAND} -DCHANGELOG=${PROJECT_SOURCE_DIR}/CHANGELOG.md)
-# package_field(<test> <value> <command>...): the command, the package's own
-# tool reading a field of it, prints <value>, a line, and nothing else
-# (nothing at all, for an empty <value>).
-function(package_field test value)
-  cmake_parse_arguments(PARSE_ARGV 2 given "" "" "")
-  regex_quoted(value "${value}")
-  add_test(NAME ${test} COMMAND ${given_UNPARSED_ARGUMENTS})
-  set_tests_properties(${test} PROPERTIES PASS_REGULAR_EXPRESSION "^${value}\n?$")
-endfunction()
+# The tools that read a package's changelog, for the changelog check's own
+# cases (tooling.cmake).
 if("deb" IN_LIST packages_tested)
   need(dpkg-parsechangelog dpkg-dev "to check the .deb's changelog" SETTING TEST_PACKAGES)
   set(changelog_tool_DEBIAN ${dpkg_parsechangelog_PROGRAM})
@@ -123,52 +77,19 @@ if("rpm" IN_LIST packages_tested)
   set(changelog_tool_RPM ${rpm_PROGRAM} -DRPM_DBPATH=${rpm_database})
 endif()
 
-
+# The .deb's and the .rpm's checks by their own tools (package_tool_checks),
+# the .rpm's with packaging/rpmlintrc, and the fields that say what the
+# program packages are built with and hold, as each package's tool reads them.
 if("deb" IN_LIST packages_tested)
-  need(lintian lintian "to check the .deb" SETTING TEST_PACKAGES)
   set(deb ${CMAKE_BINARY_DIR}/${package_file_deb})
-  # Every tag lintian shows fails the .deb, down to pedantic ones.
-  set(lintian ${lintian_PROGRAM} --pedantic --info --fail-on error,warning,info,pedantic)
-  add_test(NAME deb.lintian COMMAND ${lintian} ${deb})
-  set_tests_properties(deb.lintian PROPERTIES FAIL_REGULAR_EXPRESSION "(^|\n)[EWIPX]: ")
-  add_test(NAME deb.changelog_holds_every_release
-           COMMAND ${changelog_check}
-                   -DDEBIAN=${CMAKE_CURRENT_BINARY_DIR}/packages/deb/usr/share/doc/${PROJECT_NAME}/changelog.gz
-                   -DTOOL=${changelog_tool_DEBIAN} -P ${CMAKE_CURRENT_SOURCE_DIR}/changelog_check.cmake)
-  need(dpkg-deb dpkg "to read the .deb's fields" SETTING TEST_PACKAGES)
+  package_tool_checks(deb ${deb} ARCH ${DEBIAN_ARCH}
+                      CHANGELOG ${CMAKE_CURRENT_BINARY_DIR}/packages/deb/usr/share/doc/${PROJECT_NAME}/changelog.gz)
   package_field(deb.names_built_using "${CPACK_DEBIAN_BUILT_USING}" ${dpkg_deb_PROGRAM} --field ${deb} Built-Using)
-  package_field(deb.is_for_${DEBIAN_ARCH} ${DEBIAN_ARCH} ${dpkg_deb_PROGRAM} --field ${deb} Architecture)
-  set_tests_properties(deb.lintian deb.changelog_holds_every_release deb.names_built_using
-                       deb.is_for_${DEBIAN_ARCH} PROPERTIES LABELS package FIXTURES_REQUIRED package.deb)
+  set_tests_properties(deb.names_built_using PROPERTIES LABELS package FIXTURES_REQUIRED package.deb)
 endif()
-# rpmlint reads ~/.config/rpmlint, and its rpm makes ~/.rpmdb the first
-# time: each of its tests runs with a home of its own, empty, so that
-# neither the caller's settings nor another's database reach it.
-function(rpmlint_home test)
-  set(home ${CMAKE_CURRENT_BINARY_DIR}/cases/${test}/home)
-  file(REMOVE_RECURSE ${home})
-  file(MAKE_DIRECTORY ${home})
-  set_tests_properties(${test} PROPERTIES ENVIRONMENT HOME=${home})
-endfunction()
 if("rpm" IN_LIST packages_tested)
-  need(rpmlint rpmlint "to check the .rpm" SETTING TEST_PACKAGES)
-  # --strict makes every message an error, a warning among them, which
-  # rpmlint alone would pass.
-  set(rpmlint ${rpmlint_PROGRAM} --strict)
-  add_test(NAME rpm.rpmlint COMMAND ${rpmlint} -r ${PROJECT_SOURCE_DIR}/packaging/rpmlintrc
-                                    ${CMAKE_BINARY_DIR}/${package_file_rpm})
-  set_tests_properties(rpm.rpmlint PROPERTIES LABELS package FIXTURES_REQUIRED package.rpm)
-  rpmlint_home(rpm.rpmlint)
-  add_test(NAME rpm.changelog_holds_every_release
-           COMMAND ${changelog_check} -DRPM=${CMAKE_BINARY_DIR}/${package_file_rpm}
-                   -DTOOL=${changelog_tool_RPM} -P ${CMAKE_CURRENT_SOURCE_DIR}/changelog_check.cmake)
-  # The .rpm is for the architecture in RPM's word for it, which clients
-  # compare with their own: an .rpm marked with Debian's word (amd64, not
-  # x86_64) is refused by each.
   set(rpm ${CMAKE_BINARY_DIR}/${package_file_rpm})
-  package_field(rpm.is_for_${arch_rpm} ${arch_rpm} ${rpm_query} -qp --queryformat "%{ARCH}\n" ${rpm})
-  set_tests_properties(rpm.changelog_holds_every_release rpm.is_for_${arch_rpm}
-                       PROPERTIES LABELS package FIXTURES_REQUIRED package.rpm)
+  package_tool_checks(rpm ${rpm} ARCH ${arch_rpm} RPMLINTRC ${PROJECT_SOURCE_DIR}/packaging/rpmlintrc)
   # The licence is %license, so that rpm installs it even with documents
   # left out: rpm's own list of the .rpm's licence files is LICENSE alone.
   package_field(rpm.license_is_license ${rpm_license} ${rpm_query} -qp --licensefiles ${rpm})
@@ -193,29 +114,14 @@ if(packages_tested)
   foreach(kind IN LISTS packages_tested)
     list(APPEND names ${package_file_${kind}})
   endforeach()
-  add_test(NAME packages.packed_twice_ahead
-           COMMAND ${CMAKE_COMMAND} -DCPACK=${CMAKE_CPACK_COMMAND} -DCONFIG=${CMAKE_BINARY_DIR}/CPackConfig.cmake
-                   -DINTO=${dir} "-DPACKAGES=${names}" -P ${CMAKE_CURRENT_SOURCE_DIR}/packed_twice.cmake)
-  # After packages.cpack: each cpack run makes the tree's cpack-home anew.
-  set_tests_properties(packages.packed_twice_ahead PROPERTIES ENVIRONMENT SOURCE_DATE_EPOCH=${ahead}
-                       FIXTURES_REQUIRED packages FIXTURES_SETUP packages.ahead LABELS package)
+  package_packed_twice(packages.packed_twice_ahead ${dir} "${names}" EPOCH ${ahead} SETUP packages.ahead)
   foreach(kind IN LISTS packages_tested)
     set(package ${dir}/1/${package_file_${kind}})
     set(unpacked ${dir}/unpacked/${kind})
-    add_test(NAME ${kind}.unpack_packed_ahead
-             COMMAND ${CMAKE_COMMAND} -DPACKAGE=${package} -DINTO=${unpacked}
-                     -DPROGRAMS=${unpacked}/${package_programs_${kind}}
-                     "-DNAMES=$<TARGET_FILE_NAME:revdigits>;$<TARGET_FILE_NAME:modsucc>"
-                     -P ${CMAKE_CURRENT_SOURCE_DIR}/unpack_package.cmake)
-    set_tests_properties(${kind}.unpack_packed_ahead PROPERTIES FIXTURES_REQUIRED packages.ahead
-                         FIXTURES_SETUP package.${kind}.ahead)
-    add_test(NAME ${kind}.dates_packed_ahead
-             COMMAND ${CMAKE_COMMAND} -DPACKAGE=${package} -DUNPACKED=${unpacked} ${rpm_script}
-                     -DRELEASE_EPOCH=${release_epoch} -DRELEASE_DATE=${release_date}
-                     -P ${CMAKE_CURRENT_SOURCE_DIR}/package_dates.cmake)
-    set_tests_properties(${kind}.dates_packed_ahead PROPERTIES ENVIRONMENT SOURCE_DATE_EPOCH=${ahead}
-                         FIXTURES_REQUIRED package.${kind}.ahead)
-    set_tests_properties(${kind}.unpack_packed_ahead ${kind}.dates_packed_ahead PROPERTIES LABELS package)
+    package_unpack(${kind}.unpack_packed_ahead ${package} ${unpacked} ${unpacked}/${package_programs_${kind}}
+                   "$<TARGET_FILE_NAME:revdigits>;$<TARGET_FILE_NAME:modsucc>"
+                   SETUP package.${kind}.ahead REQUIRES packages.ahead)
+    package_dates(${kind}.dates_packed_ahead ${package} ${unpacked} package.${kind}.ahead EPOCH ${ahead})
   endforeach()
 
   list(JOIN names " " cpack_epoch_packages)
@@ -285,31 +191,9 @@ foreach(kind IN LISTS packages_tested)
                        FIXTURES_REQUIRED package.${kind})
 endforeach()
 
-
-
-# Each kind of package this tree makes, as cpack makes it
-# (CPACK_PACKAGE_GENERATORS, package.cmake), is tested: unpacked, its
-# programs run through the program cases, its dates read, and its own
-# tool's checks run. A kind made and not tested stops
-# configuring, naming the kind.
+# Each kind of package this tree makes is tested (package_checks_cover).
 if(TEST_PACKAGES)
-  set(package_checks unpack program_cases dates)
-  set(package_checks_deb lintian changelog_holds_every_release)
-  set(package_checks_rpm rpmlint changelog_holds_every_release)
-  foreach(generator IN LISTS CPACK_PACKAGE_GENERATORS)
-    string(TOLOWER ${generator} kind)
-    set(untested "")
-    foreach(check IN LISTS package_checks package_checks_${kind})
-      if(NOT TEST ${kind}.${check})
-        list(APPEND untested ${kind}.${check})
-      endif()
-    endforeach()
-    if(untested)
-      list(JOIN untested ", " untested)
-      stop("this tree makes the ${kind} package (${generator}) and does not test it: "
-           "it has no ${untested}")
-    endif()
-  endforeach()
+  package_checks_cover(unpack program_cases dates)
 endif()
 
 # The cases of the release's own tools and checkers, which do the same on
