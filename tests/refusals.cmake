@@ -1,4 +1,6 @@
-# The table of what each of the suite's checkers must refuse. Each row is
+# The table of what the checkers of a user's build must refuse: the
+# runner's, the lints' and the strip cases'; the release's tools' are in
+# tooling_refusals.cmake, in the same form. Each row is
 # one case, <checker>_refuses(<test> <report> <input>...), a function of
 # tests/CMakeLists.txt that says what its input is and makes it; the test
 # hands the checker that input and passes only when the checker fails and

@@ -1,5 +1,9 @@
-# The checks of the program packages (package_checks.cmake), the source
-# tarball and the documents: in every tree that makes releases.
+# The tests of what a release makes, in every tree that makes releases
+# (RELEASE_CHECKS, every preset), included at the end of tests/CMakeLists.txt:
+# the program packages' checks (package_checks.cmake), the source tarball's,
+# and the documents' (the copyright file, the keys, the README's lists of
+# what is installed). In the trees that set TEST_TOOLING, the cases of the
+# release's own tools and checkers too (tooling.cmake, below).
 include(package_checks.cmake)
 
 # With TEST_PACKAGES, each package is unpacked by a fixture of its own,
@@ -57,7 +61,7 @@ add_test(NAME packaging.keys_are_the_ones_the_documents_name
 
 # Every date in each package (package_dates.cmake): its archives' and files'
 # are SOURCE_DATE_EPOCH's, its gzip streams hold none and its manual pages
-# bear the newest release's day. Its own cases are in refusals.cmake.
+# bear the newest release's day. Its own cases are in tooling_refusals.cmake.
 if(packages_tested)
   need(zipinfo unzip "to read the .zip's dates" SETTING TEST_PACKAGES)
 endif()

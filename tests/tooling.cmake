@@ -1,6 +1,15 @@
+# The cases of the release's own tools and checkers: the changelog converter,
+# use_source_date_epoch, build_depends(), the collection and normalisation of
+# the packages, the fixture that unpacks them, the checkers of packages,
+# tarball, install and documents, the expected-failure wrapper, and the
+# functions that read a table's keywords. Each does the same on every tree of
+# a kind of host, so only the amd64 and windows trees run them (TEST_TOOLING,
+# included at the end of release.cmake). The cases that must pass are in
+# tooling_cases.cmake, those each must refuse in tooling_refusals.cmake.
+
 # script_case(<test> <line> <command>...): a case one of the suite's
 # scripts must pass, printing <line> whole, matched as it stands. What they
-# must refuse is in refusals.cmake.
+# must refuse is in tooling_refusals.cmake.
 function(script_case test line)
   cmake_parse_arguments(PARSE_ARGV 2 given "" "" "")
   regex_quoted(line "${line}")
@@ -8,7 +17,7 @@ function(script_case test line)
   set_tests_properties(${test} PROPERTIES PASS_REGULAR_EXPRESSION "(^|\n)${line}\n" LABELS machinery)
 endfunction()
 
-# The fixture's own cases, in refusals.cmake:
+# The fixture's own cases, in tooling_refusals.cmake:
 # unpack_refuses(<test> <report> <package> [NAMES <name>...] [LEFT <file>]):
 # the script, told to unpack <package> into the case's folder unpacked,
 # whose bin holds the programs, and to look there for revdigits and modsucc
@@ -46,14 +55,14 @@ function(expect_failure_call test fails text report list)
   set(check ${check} PARENT_SCOPE)
 endfunction()
 # expect_failure_case(<behaviour> <fails> <text> <report> [LIST <item>...]),
-# in cases.cmake: a case it must pass passes as the test
+# in tooling_cases.cmake: a case it must pass passes as the test
 # expect_failure.<behaviour>.
 function(expect_failure_case behaviour fails text report)
   parse_known_arguments("expect_failure_case(${behaviour})" 4 case "" "" "LIST")
   expect_failure_call(expect_failure.${behaviour} ${fails} "${text}" "${report}" "${case_LIST}")
 endfunction()
 # expect_failure_refuses(<test> <what the wrapper says> <fails> <text>
-# <report> [LIST <item>...]), in refusals.cmake: one it must fail is judged
+# <report> [LIST <item>...]), in tooling_refusals.cmake: one it must fail is judged
 # twice: by CTest's WILL_FAIL, which fails a wrapper that passes it (<test>),
 # and by the wrapper itself, which fails a wrapper that fails it for another
 # reason than the case names (<test>.saying_why). WILL_FAIL takes any
@@ -82,7 +91,7 @@ macro(epoch_command epoch default)
     set(environment "SOURCE_DATE_EPOCH=${epoch}")
   endif()
 endmacro()
-# epoch_case(<behaviour> <epoch> <default> <used>), in cases.cmake: the
+# epoch_case(<behaviour> <epoch> <default> <used>), in tooling_cases.cmake: the
 # function must use <used>.
 function(epoch_case behaviour epoch default used)
   parse_known_arguments("epoch_case(${behaviour})" 4 given "" "" "")
@@ -91,7 +100,7 @@ function(epoch_case behaviour epoch default used)
   script_case(${test} "SOURCE_DATE_EPOCH=${used}" ${call})
   set_tests_properties(${test} PROPERTIES ENVIRONMENT "${environment}")
 endfunction()
-# epoch_refuses(<test> <report> <epoch> <default>), in refusals.cmake: the
+# epoch_refuses(<test> <report> <epoch> <default>), in tooling_refusals.cmake: the
 # function must refuse the epoch.
 function(epoch_refuses test report epoch default)
   parse_known_arguments("epoch_refuses(${test})" 4 given "" "" "")
@@ -111,7 +120,7 @@ function(build_depends_call test lines presets)
            -P ${CMAKE_CURRENT_SOURCE_DIR}/build_depends.cmake PARENT_SCOPE)
 endfunction()
 # build_depends_case(<behaviour> <lines> <presets> <packages>), in
-# cases.cmake: they must be <packages>, in the file's order.
+# tooling_cases.cmake: they must be <packages>, in the file's order.
 function(build_depends_case behaviour lines presets packages)
   parse_known_arguments("build_depends_case(${behaviour})" 4 case "" "" "")
   set(test build_depends.${behaviour})
@@ -119,7 +128,7 @@ function(build_depends_case behaviour lines presets packages)
   script_case(${test} "build depends: ${packages}" ${call})
 endfunction()
 # build_depends_refuses(<test> <report> <lines> <presets>), in
-# refusals.cmake: it must stop, saying <report>; @CASE@/build-depends is the
+# tooling_refusals.cmake: it must stop, saying <report>; @CASE@/build-depends is the
 # file.
 function(build_depends_refuses test report lines presets)
   parse_known_arguments("build_depends_refuses(${test})" 4 given "" "" "")
@@ -161,17 +170,17 @@ function(changelog_test test maintainer markdown result)
   endif()
 endfunction()
 # changelog_case(<behaviour> <maintainer> <CHANGELOG.md> <the Debian
-# changelog> [RPM <the RPM %changelog>] [FACTS <the facts>]), in cases.cmake:
+# changelog> [RPM <the RPM %changelog>] [FACTS <the facts>]), in tooling_cases.cmake:
 # what the converter must give, as changelog.<behaviour>.
 function(changelog_case behaviour maintainer markdown result)
   parse_known_arguments("changelog_case(${behaviour})" 4 case "" "RPM;FACTS" "")
   if(result MATCHES "^CHANGELOG\\.md:[0-9]+: ")
-    stop("changelog_case(${behaviour}): what the converter must refuse is a row of refusals.cmake")
+    stop("changelog_case(${behaviour}): what the converter must refuse is a row of tooling_refusals.cmake")
   endif()
   changelog_test(changelog.${behaviour} "${maintainer}" "${markdown}" "${result}")
 endfunction()
 # converter_refuses(<test> <the line of the error> <maintainer>
-# <CHANGELOG.md>), in refusals.cmake: the converter must refuse the file with
+# <CHANGELOG.md>), in tooling_refusals.cmake: the converter must refuse the file with
 # that line first on its standard error, and write nothing.
 function(converter_refuses test report maintainer markdown)
   parse_known_arguments("converter_refuses(${test})" 4 given "" "" "")
@@ -182,7 +191,7 @@ function(converter_refuses test report maintainer markdown)
 endfunction()
 # changelog_case_refuses(<test> <report> <maintainer> <CHANGELOG.md> <the
 # Debian changelog, or the line of the error> [RPM <text>] [FACTS <text>]),
-# in refusals.cmake: changelog_case.cmake's own cases, which expect what the
+# in tooling_refusals.cmake: changelog_case.cmake's own cases, which expect what the
 # converter does not do, and which it must fail with <report>.
 function(changelog_case_refuses test report maintainer markdown result)
   parse_known_arguments("changelog_case_refuses(${test})" 5 case "" "RPM;FACTS" "")
@@ -190,7 +199,7 @@ function(changelog_case_refuses test report maintainer markdown result)
   changelog_test(${test} "${maintainer}" "${markdown}" "${result}")
 endfunction()
 
-# configure_refuses(<test> <report> <call>), in refusals.cmake: a call that
+# configure_refuses(<test> <report> <call>), in tooling_refusals.cmake: a call that
 # a function must refuse. The project, configured afresh in a scratch tree,
 # cases/<test>/tree, with <call> the one row of a table of its own
 # (TEST_EXTRA_CASES, below), must stop and say <report>. The tree links
@@ -205,7 +214,7 @@ function(configure_refuses test report call)
                -DTEST_EXTRA_CASES=${dir}/cases.cmake -DLINK_STATICALLY=OFF -DRELEASE_CHECKS=ON -DTEST_TOOLING=ON)
 endfunction()
 
-# script_refuses(<test> <report> <script> <setting>...), in refusals.cmake:
+# script_refuses(<test> <report> <script> <setting>...), in tooling_refusals.cmake:
 # one of the project's scripts, run by cmake -P with these -D settings.
 function(script_refuses test report script)
   refusal_test(${test} machinery "${report}" ${CMAKE_COMMAND} ${ARGN} -P ${PROJECT_SOURCE_DIR}/${script})
@@ -214,7 +223,7 @@ endfunction()
 # The cases of the release's tools that must pass.
 include(tooling_cases.cmake)
 
-# normalise.cmake's own cases (normalise_refuses, refusals.cmake): a package
+# normalise.cmake's own cases (normalise_refuses, tooling_refusals.cmake): a package
 # it must refuse, which it must leave nothing of, neither the package nor the
 # tree it unpacked it into, or cpack would copy out a package half made as if
 # it were finished. Each run starts from a copy of the package kept in kept/,
@@ -261,7 +270,7 @@ endfunction()
 # release.cmake calls) has cases of its own, each on build trees a and b made
 # here: collect_case_tree(<case> <tree> LISTS <what its packages.txt lists> MADE
 # <the files a packing left in it>), then collect_packages_case(<case>
-# <project> <what it collects>). What it must refuse is in refusals.cmake.
+# <project> <what it collects>). What it must refuse is in tooling_refusals.cmake.
 function(collect_case_tree case tree)
   cmake_parse_arguments(PARSE_ARGV 2 tree "" "" "LISTS;MADE")
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/cases/collect_packages.${case}/${tree})
@@ -305,7 +314,7 @@ file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/cases/collect_packages.collects_
 collect_case_tree(collects_what_each_tree_lists b LISTS pkg-1-win64.zip MADE pkg-1-win64.zip notes.txt)
 collect_packages_case(collects_what_each_tree_lists pkg "pkg-1-Linux-amd64.tar.gz pkg-1-win64.zip pkg_1_amd64.deb")
 
-# The copyright check's own cases (copyright_refuses, refusals.cmake): a
+# The copyright check's own cases (copyright_refuses, tooling_refusals.cmake): a
 # copy of the copyright file with <text> replaced, which it must refuse.
 function(copyright_refuses test report text replacement)
   parse_known_arguments("copyright_refuses(${test})" 4 given "" "" "")
@@ -367,7 +376,7 @@ endfunction()
 # an .rpm made of that, the fixture changelog_check.rpm. Each case breaks an
 # entry of the Debian changelog or gives the check another CHANGELOG.md, and
 # passes only when the check refuses it naming that entry: the newest, or an
-# older one, which a check of the newest alone would pass (refusals.cmake).
+# older one, which a check of the newest alone would pass (tooling_refusals.cmake).
 if(DEFINED changelog_tool_DEBIAN OR DEFINED changelog_tool_RPM)
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/cases/changelog_check)
   set(jane "Jane Doe <jane@example.org>")
@@ -491,7 +500,7 @@ changelog_check_refuses(changelog_check.refuses_a_broken_oldest_trailer "@FILE@ 
 changelog_check_refuses(changelog_check.refuses_a_warning_on_an_older_entry "changelog(l11): badly formatted trailer line\nLINE:  -- Jane Doe <jane@example.org> Thu, 01 Jun 2023 00:00:00 +0000\n"
   DEBIAN "${changelog_three}" "${changelog_trailer}Thu, 01 Jun 2023" " -- Jane Doe <jane@example.org> Thu, 01 Jun 2023")
 
-# cpack_epoch_refuses(<test> <report> <epoch>), in refusals.cmake: the tree
+# cpack_epoch_refuses(<test> <report> <epoch>), in tooling_refusals.cmake: the tree
 # packed into @CASE@/packed, which holds an earlier run's packages, with
 # SOURCE_DATE_EPOCH=<epoch>, which cpack must refuse, leaving no package:
 # not even those, which go first (cpack-options.cmake.in).
@@ -507,7 +516,7 @@ printf '%s\n' "$said"; exit $status]] sh "${cpack_epoch_packages}" ${CMAKE_COMMA
                ${CMAKE_CPACK_COMMAND} --config ${CMAKE_BINARY_DIR}/CPackConfig.cmake -B packed)
 endfunction()
 
-# source_refuses(<test> <report> <sh command>), in refusals.cmake: the
+# source_refuses(<test> <report> <sh command>), in tooling_refusals.cmake: the
 # tarball unpacked, one thing changed in it by the command, run in its
 # folder, and packed again, which the check must refuse.
 function(source_refuses test report edit)
@@ -520,7 +529,7 @@ tar -czf doctored.tar.gz -C tree "$2" && shift 3 && exec "$@"]] sh ${source_tarb
 endfunction()
 
 # install_refuses(<test> <report> <more> <less> <unlisted>), in
-# refusals.cmake: a folder, @CASE@/prefix, made here as an install would
+# tooling_refusals.cmake: a folder, @CASE@/prefix, made here as an install would
 # leave it, with <more> files than the README says and <less>, and a
 # manifest that lists the files there but <unlisted>, which the check must
 # refuse.

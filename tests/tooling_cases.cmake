@@ -1,7 +1,9 @@
+# The cases that the release's own tools must pass (tooling.cmake).
+
 # The changelog converter's cases, changelog.<behaviour>: changelog_case(
 # <behaviour> <maintainer> <CHANGELOG.md> <the Debian changelog> [RPM <the
 # RPM %changelog>] [FACTS <the facts for the build>]). What it must refuse is
-# in refusals.cmake.
+# in tooling_refusals.cmake.
 set(jane "Jane Doe <jane@example.org>")
 set(jane_2024_02_29 "\n -- Jane Doe <jane@example.org>  Thu, 29 Feb 2024 00:00:00 +0000\n")
 
@@ -44,7 +46,7 @@ changelog_case(signs_without_an_address_under_invalid "Someone"
 # expect_failure_case(<behaviour> <whether the check fails> <what it says>
 # <the report the wrapper is told to expect> [LIST <a list the check is
 # given, and says after the rest>]). The wrapper must pass each; what it must
-# fail is in refusals.cmake.
+# fail is in tooling_refusals.cmake.
 #                   behaviour                           fails  says            report
 expect_failure_case(passes_a_failure_saying_so           ON    "one\ntwo\n"    "one\ntwo\n")
 # Split on its way to the check, the list would leave the check "a" alone.
@@ -53,7 +55,7 @@ expect_failure_case(passes_a_list_argument_whole         ON    "given "        "
 # use_source_date_epoch's cases, source_date_epoch.<behaviour>: epoch_case(
 # <behaviour> <SOURCE_DATE_EPOCH in the environment, or UNSET> <the newest
 # release's epoch> <the epoch it must use>); what it must refuse is in
-# refusals.cmake. It takes a whole number of seconds from 0 to 4294967295,
+# tooling_refusals.cmake. It takes a whole number of seconds from 0 to 4294967295,
 # the last an .rpm can hold, written as the number alone, and the caller's
 # before the release's.
 #          behaviour                                 SOURCE_DATE_EPOCH      release's   used
@@ -63,7 +65,7 @@ epoch_case(takes_the_release_date_when_unset         UNSET                  1709
 
 # build_depends()'s cases, build_depends.<behaviour>: build_depends_case(
 # <behaviour> <the file's lines> <the presets asked for> <the packages it
-# gives>); what it must refuse is in refusals.cmake. A package is for every
+# gives>); what it must refuse is in tooling_refusals.cmake. A package is for every
 # preset its line names, and for all builds with "all" and the release with
 # "release".
 build_depends_case(takes_every_preset_of_a_line   "qemu-user arm64 armhf i386 s390x;rpm amd64 i386" "armhf" "qemu-user")

@@ -1,3 +1,5 @@
+# What the release's own tools and checkers must refuse (tooling.cmake), in
+# the form of tooling_refusals.cmake, whose header says how to read a row.
 
 # Guards against a .deb whose copyright file's licence is not LICENSE's
 # (lintian checks the file's form, not what it says). The copyright file
@@ -135,7 +137,7 @@ collect_packages_refuses(collect_packages.refuses_a_package_made_twice "${made_b
 # check (says.cmake) that fails or not, and says a text, told to expect a
 # report: it must fail, saying what it expected and what it got. Each is
 # also <test>.saying_why, the wrapper run on the wrapper
-# (expect_failure_refuses in tests/CMakeLists.txt).
+# (expect_failure_refuses in tests/tooling.cmake).
 #                      test
 #          what the wrapper says                                                                  fails  says       expects
 expect_failure_refuses(expect_failure.refuses_a_check_that_passes   "expected a failure that says:\none\ntwo\n\ngot status 0 and this output:\none\ntwo\n"          OFF  "one\ntwo\n" "one\ntwo\n")
