@@ -340,12 +340,77 @@ function(signing_summary)
   endif()
 endfunction()
 
+# vouch(<folder> <project> <scratch folder> <out>): the folder is the
+# release its SHA256SUMS.asc signed, or this stops, naming every file that
+# is not: SHA256SUMS.asc has a good signature by a key of the folder of
+# public keys, as the release exports them, and none bad; each file
+# SHA256SUMS lists has its sum; and every other file is the build record or
+# metadata that a re-sign makes anew. So a package replaced, missing or
+# dropped in beside the release's is never signed. <out>: the files
+# SHA256SUMS lists.
+function(vouch folder project scratch out)
+  set(problems "")
+  file(MAKE_DIRECTORY "${scratch}/repodata")
+  repository_keys("${scratch}" ${project})
+  execute_process(COMMAND "${GPGV}" --keyring "${scratch}/${project}-archive-keyring.gpg" --status-fd 1
+                          "${folder}/SHA256SUMS.asc" "${folder}/SHA256SUMS"
+                  OUTPUT_VARIABLE status ERROR_VARIABLE reason)
+  if(NOT status MATCHES "(^|\n)\\[GNUPG:\\] GOODSIG " OR status MATCHES "(^|\n)\\[GNUPG:\\] BADSIG ")
+    string(STRIP "${reason}" reason)
+    string(REPLACE "\n" "\n    " reason "${reason}")
+    list(APPEND problems "SHA256SUMS.asc: no good signature of SHA256SUMS by a key of ${keys_folder}:\n    ${reason}")
+  endif()
+  set(listed "")
+  if(EXISTS "${folder}/SHA256SUMS")
+    file(STRINGS "${folder}/SHA256SUMS" lines)
+  else()
+    set(lines "")
+  endif()
+  foreach(line IN LISTS lines)
+    if(NOT line MATCHES "^([0-9a-f]+)  ([^/]+)$")
+      stop("${folder}/SHA256SUMS holds \"${line}\", not a line of sha256sum's: <sum>  <file name>")
+    endif()
+    set(sum ${CMAKE_MATCH_1})
+    set(name "${CMAKE_MATCH_2}")
+    list(APPEND listed "${name}")
+    if(NOT EXISTS "${folder}/${name}")
+      list(APPEND problems "${name}: listed in SHA256SUMS, but not there")
+      continue()
+    endif()
+    file(SHA256 "${folder}/${name}" actual)
+    if(NOT actual STREQUAL sum)
+      list(APPEND problems "${name}: its SHA-256 is not the one SHA256SUMS gives")
+    endif()
+  endforeach()
+  set(made "Packages|Packages[.]gz|Release|InRelease|SHA256SUMS|SHA256SUMS[.]asc|${project}_[^/]+[.]buildinfo")
+  string(APPEND made "|${project}-archive-keyring[.](gpg|asc)")
+  string(APPEND made "|repodata/(repomd[.]xml|repomd[.]xml[.](asc|key)|[0-9a-f]+-(primary|filelists|other)[.]xml[.]gz)")
+  file(GLOB_RECURSE files RELATIVE "${folder}" "${folder}/*")
+  foreach(name IN LISTS files)
+    if(NOT name IN_LIST listed AND NOT name MATCHES "^(${made})$")
+      list(APPEND problems "${name}: not listed in SHA256SUMS")
+    endif()
+  endforeach()
+  if(problems)
+    list(JOIN problems "\n  " problems)
+    stop("${folder} is not the release that SHA256SUMS.asc signed, so it is not signed again; "
+         "nothing in it was changed:\n  ${problems}")
+  endif()
+  set(${out} "${listed}" PARENT_SCOPE)
+endfunction()
+
 # resign(<folder>): the published release folder signed again, without
-# building anything: its metadata made anew, dated now, and signed by
-# RELEASE_SIGNING_KEY; its packages, SHA256SUMS and SHA256SUMS.asc left as
-# they are. The .rpm files' times are set to the release's
-# SOURCE_DATE_EPOCH, which its build record names, so that the indexes are
-# the release's.
+# building anything, once vouch() has found it the release: its metadata
+# made anew, dated now, and signed by RELEASE_SIGNING_KEY; its packages,
+# SHA256SUMS and SHA256SUMS.asc left as they are. The metadata is made in a
+# scratch folder, of copies of the packages whose .rpm files' times are set
+# to the release's SOURCE_DATE_EPOCH, which its build record names, so that
+# the indexes are the release's. Then each new file is copied beside the
+# one it replaces and renamed over it (rename(2) replaces a file at once),
+# so that a client reading the folder meanwhile never finds one missing or
+# half written; InRelease and repomd.xml go last, once what they name is
+# there, and the old repodata/ files that no repomd.xml names any more,
+# after them.
 function(resign folder)
   get_filename_component(folder "${folder}" ABSOLUTE)
   if(NOT signing_keys)
@@ -368,15 +433,49 @@ function(resign folder)
   endif()
   string(RANDOM LENGTH 10 name)
   set(scratch "$ENV{TMPDIR}/resign.${name}")
-  file(MAKE_DIRECTORY "${scratch}")
-  signing_check("${scratch}/check")
+  set(resign_scratch "${scratch}")
+  set(stop_cleanup resign_cleanup)
   set(signing_home "${scratch}/home")
   file(MAKE_DIRECTORY "${signing_home}")
-  signed_metadata("${folder}" ${project} ${epoch})
-  file(REMOVE_RECURSE "${scratch}")
+  signing_check("${scratch}/check")
+  vouch("${folder}" ${project} "${scratch}/vouch" listed)
+
+  set(new "${scratch}/new")
+  file(MAKE_DIRECTORY "${new}")
+  foreach(name IN LISTS listed)
+    if(name MATCHES "[.](deb|rpm)$")
+      file(COPY_FILE "${folder}/${name}" "${new}/${name}")
+    endif()
+  endforeach()
+  signed_metadata("${new}" ${project} ${epoch})
+  file(GLOB_RECURSE made RELATIVE "${new}" "${new}/*")
+  list(REMOVE_ITEM made ${listed})
+  set(last Release InRelease repodata/repomd.xml repodata/repomd.xml.asc)
+  list(REMOVE_ITEM made ${last})
+  list(APPEND made ${last})
+  foreach(name IN LISTS made)
+    string(REGEX REPLACE "([^/]+)$" ".\\1.resign" beside "${folder}/${name}")
+    file(COPY_FILE "${new}/${name}" "${beside}")
+    file(CHMOD "${beside}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+  endforeach()
+  foreach(name IN LISTS made)
+    string(REGEX REPLACE "([^/]+)$" ".\\1.resign" beside "${folder}/${name}")
+    file(RENAME "${beside}" "${folder}/${name}")
+  endforeach()
+  file(GLOB old RELATIVE "${folder}" "${folder}/repodata/*")
+  list(REMOVE_ITEM old ${made})
+  if(old)
+    list(TRANSFORM old PREPEND "${folder}/")
+    file(REMOVE ${old})
+  endif()
+  resign_cleanup()
   file(STRINGS "${folder}/Release" dates REGEX "^(Date|Valid-Until): ")
   list(JOIN dates ", " dates)
   message("${folder} signed again: ${dates}")
+endfunction()
+# resign_cleanup(): resign()'s scratch folder removed, however it ends.
+function(resign_cleanup)
+  file(REMOVE_RECURSE "${resign_scratch}")
 endfunction()
 
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
