@@ -74,9 +74,9 @@ refused "sums rewritten for a replaced .deb, signed by another key" "$unsigned" 
 
 # polled <folder> <command>...: the command, run in the background while a
 # client polls the folder, must succeed, and no sample find a file missing
-# that a client reads first. Each sample looks for every one of them, from
-# the command's start until after it has ended; a bound on the samples and
-# the time stops a command that never ends.
+# or empty that a client reads first. Each sample looks at every one of
+# them, from the command's start until after it has ended; a bound on the
+# samples and the time stops a command that never ends.
 read_first=(InRelease Release repodata/repomd.xml repodata/repomd.xml.asc)
 polled() {
     local folder=$1 samples=0 ended='' missing=() file pid deadline=$((SECONDS + 300))
@@ -86,7 +86,7 @@ polled() {
     while ((samples < 10000000 && SECONDS < deadline)); do
         [[ ! -e $scratch/polled.status ]] || ended=yes
         for file in "${read_first[@]}"; do
-            [[ -e $folder/$file ]] || missing+=("$file at sample $samples")
+            [[ -s $folder/$file ]] || missing+=("$file at sample $samples")
         done
         ((++samples))
         [[ -z $ended ]] || break
@@ -95,7 +95,7 @@ polled() {
     cat "$scratch/polled.log"
     [[ -n $ended ]] || { echo "${*:2} had not ended after $samples samples" >&2; exit 1; }
     [[ $(<"$scratch/polled.status") == 0 ]] || { echo "${*:2} failed" >&2; exit 1; }
-    ((${#missing[@]} == 0)) || { echo "a client polling $folder while ${*:2} ran found missing: ${missing[*]}" >&2; exit 1; }
+    ((${#missing[@]} == 0)) || { echo "a client polling $folder while ${*:2} ran found missing or empty: ${missing[*]}" >&2; exit 1; }
     echo "polled $folder $samples times while ${*:2} ran: never missing ${read_first[*]}"
 }
 umasked() { umask 077 && "$@"; }
