@@ -81,12 +81,12 @@ read_first=(InRelease Release repodata/repomd.xml repodata/repomd.xml.asc)
 polled() {
     local folder=$1 samples=0 ended='' missing=() file pid deadline=$((SECONDS + 300))
     rm -f "$scratch/polled.status"
-    ("${@:2}" >"$scratch/polled.log" 2>&1; echo $? >"$scratch/polled.status") &
+    (status=0 && { "${@:2}" >"$scratch/polled.log" 2>&1 || status=$?; } && echo "$status" >"$scratch/polled.status") &
     pid=$!
     while ((samples < 10000000 && SECONDS < deadline)); do
         [[ ! -e $scratch/polled.status ]] || ended=yes
         for file in "${read_first[@]}"; do
-            [[ -s $folder/$file ]] || missing+=("$file at sample $samples")
+            [[ -s $folder/$file ]] || missing+=("$file (sample $samples)")
         done
         ((++samples))
         [[ -z $ended ]] || break
@@ -95,7 +95,11 @@ polled() {
     cat "$scratch/polled.log"
     [[ -n $ended ]] || { echo "${*:2} had not ended after $samples samples" >&2; exit 1; }
     [[ $(<"$scratch/polled.status") == 0 ]] || { echo "${*:2} failed" >&2; exit 1; }
-    ((${#missing[@]} == 0)) || { echo "a client polling $folder while ${*:2} ran found missing or empty: ${missing[*]}" >&2; exit 1; }
+    if ((${#missing[@]})); then
+        echo "a client polling $folder while ${*:2} ran found missing or empty, in ${#missing[@]} looks of" \
+            "$samples samples: ${missing[*]:0:8}" >&2
+        exit 1
+    fi
     echo "polled $folder $samples times while ${*:2} ran: never missing ${read_first[*]}"
 }
 umasked() { umask 077 && "$@"; }
