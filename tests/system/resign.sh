@@ -64,7 +64,7 @@ rewrite_sums() { { grep -v "  $deb\$" SHA256SUMS; sha256sum "$deb"; } >sums && m
 sign_sums_by_another_key() {
     gpg --homedir "$other_keyring" --batch --yes --local-user "$other_key" --armor --detach-sign --output SHA256SUMS.asc SHA256SUMS
 }
-unsigned="SHA256SUMS.asc: no good signature of SHA256SUMS by a key of $RELEASE_KEYS:"
+unsigned="SHA256SUMS.asc: no good signature of SHA256SUMS by a key of $(realpath "$RELEASE_KEYS"):"
 refused "a replaced .deb" "$deb: its SHA-256 is not the one SHA256SUMS gives" replace_deb
 refused "a missing .rpm" "$rpm: listed in SHA256SUMS, but not there" remove_rpm
 refused "a stray .rpm" "$stray: not listed in SHA256SUMS" stray_rpm
