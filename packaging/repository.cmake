@@ -1,63 +1,13 @@
-# The release folder as a package repository, and its signatures: included
-# by release.cmake, which calls the functions below in turn. dist/<version>/,
-# served as it stands by any static web server, is both
+# The release folder made an apt repository (Debian's flat form: Packages,
+# Release and InRelease beside the .debs) and an rpm-md one (repodata/, for
+# dnf and zypper), signed by the keys RELEASE_SIGNING_KEY names. Used three ways:
 #
-#   an apt repository, in Debian's flat form: Packages, Packages.gz, Release
-#     and InRelease (Release, clear-signed) beside the .debs, used as
-#     `deb [signed-by=<keyring>] <url>/ ./`;
-#   an rpm-md repository, for dnf and zypper: repodata/, made by
-#     createrepo_c, its repomd.xml signed in repodata/repomd.xml.asc, and the
-#     key beside it in repodata/repomd.xml.key.
-#
-# The releaser's OpenPGP keys, whose public halves are committed in
-# packaging/keys/, one <FINGERPRINT>.asc each, sign the release. The keys
-# that sign it are named by their primary fingerprints in RELEASE_SIGNING_KEY
-# (one, or two while the key is changed, separated by a space) and found in
-# the releaser's keyring, GNUPGHOME, or ~/.gnupg without it; all three are
-# read when this file is included, before hermetic_environment() clears
-# what it clears. Each named key signs InRelease, repodata/repomd.xml.asc and
-# SHA256SUMS.asc, each of which so carries every signature; the first named
-# signs each .rpm (rpmsign --addsign), which holds one signature. Every key
-# of the folder goes into the release as <project>-archive-keyring.gpg
-# (binary, for apt's signed-by) and <project>-archive-keyring.asc (armoured,
-# for rpm --import and dnf's gpgkey). A rehearsal names another folder of
-# public keys in RELEASE_KEYS, and its last lines say so.
-#
-# A key named that the folder does not hold, that is not a secret key of the
-# keyring, has expired, is revoked, cannot sign or expires before the
-# metadata it signs would (VALID_DAYS, below) stops the release before
-# anything is built (signing_check()). Without RELEASE_SIGNING_KEY the
-# release is made whole, with its repositories, but nothing is signed and its
-# last lines say so.
-#
-# The metadata says whose it is and until when it may be trusted: Release
-# names the repository by an Origin, Label, Suite and Codename that never
-# change, and carries the Date it was made and signed, and a Valid-Until
-# VALID_DAYS after it, past which apt refuses it; repomd.xml's revision is
-# that time too, so that it rises from release to release (rpm-md has no
-# expiry: the README's .repo file sets dnf's metadata_expire). The releaser
-# signs the published folder again before Valid-Until, without building
-# anything: `RELEASE_SIGNING_KEY=<fingerprint> cmake -DRESIGN=<the folder>
-# -P packaging/repository.cmake` (HACKING.md says when).
-#
-# Everything but the signatures and those dates is the same from two releases
-# of one commit: the indexes (Packages, Packages.gz and repodata/'s data
-# files) are made of the packages alone, each .rpm's file time is set to
-# SOURCE_DATE_EPOCH first (createrepo_c records it), and the signatures are
-# made last, over what is already there. rpmsign signs an .rpm in place, in
-# the room rpmbuild left for it in the signature header: the signed .rpm has
-# the unsigned one's size, and its lead, header and payload are the unsigned
-# one's, byte for byte; only the signature header between them, from the end
-# of the lead (96 bytes) to the header-range start that createrepo_c records,
-# holds the signature. rpmsign --delsign does not give the unsigned bytes
-# back (it keeps no room for a later signature), so a rebuild is compared
-# outside them, as tests/system/lib.sh's same_but_signatures does: made without a key, its .rpm files are the release's outside
-# the signature header, its indexes are what createrepo_c and apt-ftparchive
-# make of the release's packages (`cmake -DREPOSITORY=<folder> -DEPOCH=<epoch>
-# -P packaging/repository.cmake` makes the unsigned metadata of a folder),
-# and every other file but Release, repomd.xml, the signatures and the keys
-# is the release's, byte for byte. The build record (the .buildinfo), which
-# names the date and the machine it was made on, is not compared.
+#   include()d by release.cmake, which calls signing_check(), repository_sign()
+#     and sign_sums() in turn;
+#   RELEASE_SIGNING_KEY=<fingerprint> cmake -DRESIGN=<release folder> -P packaging/repository.cmake
+#     signs a published folder again (HACKING.md says when);
+#   cmake -DREPOSITORY=<folder> -DEPOCH=<epoch> -P packaging/repository.cmake
+#     makes the unsigned metadata of a folder of packages, as a rebuild compares it.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/stop.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/reproducible.cmake)
@@ -71,6 +21,11 @@ set(VALID_DAYS 30)
 # to the next, and which unattended-upgrades matches.
 set(repository_fields Origin=revdigits-modsucc Label=revdigits-modsucc Suite=stable Codename=stable)
 
+# The keys that sign, by their primary fingerprints (two while the key is
+# changed), from the releaser's keyring; and the folder of public keys that
+# every key that signs must be in, packaging/keys/, or another that a
+# rehearsal names in RELEASE_KEYS. Read here, when the file is included,
+# before hermetic_environment() clears the environment.
 separate_arguments(signing_keys UNIX_COMMAND "$ENV{RELEASE_SIGNING_KEY}")
 list(TRANSFORM signing_keys TOUPPER)
 if(DEFINED ENV{GNUPGHOME} AND NOT "$ENV{GNUPGHOME}" STREQUAL "")
@@ -286,8 +241,9 @@ function(signing_gpg what)
 endfunction()
 
 # repository_keys(<folder> <project>): every key of the folder of public
-# keys, into the release: <project>-archive-keyring.gpg, .asc and
-# repodata/repomd.xml.key.
+# keys, into the release: <project>-archive-keyring.gpg (binary, for apt's
+# signed-by), <project>-archive-keyring.asc (armoured, for rpm --import and
+# dnf's gpgkey) and repodata/repomd.xml.key (zypper's).
 function(repository_keys folder project)
   set(keys "${signing_home}/keys")
   file(MAKE_DIRECTORY "${keys}")
@@ -307,10 +263,24 @@ function(repository_keys folder project)
   file(COPY_FILE "${folder}/${project}-archive-keyring.asc" "${folder}/repodata/repomd.xml.key")
 endfunction()
 
+# signed_metadata(<folder> <project> <epoch>): repository_metadata(), then,
+# with a key, InRelease and repodata/repomd.xml.asc signed by every key and
+# the keys exported beside them. The signatures are made last, over what is
+# already there, so that all else is what a rebuild without a key makes.
+function(signed_metadata folder project epoch)
+  repository_metadata("${folder}" ${epoch})
+  if(NOT signing_keys)
+    return()
+  endif()
+  signing_gpg("signing InRelease" --clearsign --output "${folder}/InRelease" "${folder}/Release")
+  signing_gpg("signing repodata/repomd.xml" --armor --detach-sign --output "${folder}/repodata/repomd.xml.asc"
+              "${folder}/repodata/repomd.xml")
+  repository_keys("${folder}" ${project})
+endfunction()
+
 # repository_sign(<folder> <project> <epoch> <scratch folder>): each .rpm in
-# <folder> signed by the first key, the repositories' metadata written and
-# signed by every key, and the keys exported beside them. Without a key, the
-# metadata alone.
+# <folder> signed by the first key (an .rpm holds one signature), then its
+# signed_metadata().
 function(repository_sign folder project epoch scratch)
   set(signing_home "${scratch}/home")
   file(REMOVE_RECURSE "${scratch}")
@@ -322,6 +292,13 @@ function(repository_sign folder project epoch scratch)
       stop("RELEASE_SIGNING_KEY names a key, but rpmsign was not found (on Debian: apt-get install rpm)")
     endif()
     list(GET signing_keys 0 key)
+    # rpmsign signs an .rpm in place, in the room rpmbuild left in its
+    # signature header, from the end of the lead (96 bytes) to the
+    # header-range start that createrepo_c records: the signed .rpm keeps
+    # the built one's size, lead, header and payload, byte for byte.
+    # rpmsign --delsign gives no unsigned bytes back (it keeps no room), so
+    # a rebuild is compared outside that room (tests/system/lib.sh's
+    # same_but_signatures).
     # rpm reads no macros from the builder's home (signing_run gives it an
     # empty one); these say which gpg, keyring and key sign.
     # rpmsign warns on every .rpm when it cannot set GPG_TTY to its standard
@@ -331,14 +308,7 @@ function(repository_sign folder project epoch scratch)
     signing_run("signing the .rpm files" "${CMAKE_COMMAND}" -E env GPG_TTY= "${RPMSIGN}" --define "__gpg ${GPG}"
                 --define "_gpg_path ${signing_keyring}" --define "_gpg_name ${key}" --addsign ${rpms})
   endif()
-  repository_metadata("${folder}" ${epoch})
-  if(NOT signing_keys)
-    return()
-  endif()
-  signing_gpg("signing InRelease" --clearsign --output "${folder}/InRelease" "${folder}/Release")
-  signing_gpg("signing repodata/repomd.xml" --armor --detach-sign --output "${folder}/repodata/repomd.xml.asc"
-              "${folder}/repodata/repomd.xml")
-  repository_keys("${folder}" ${project})
+  signed_metadata("${folder}" ${project} ${epoch})
   file(REMOVE_RECURSE "${scratch}")
 endfunction()
 
@@ -370,48 +340,147 @@ function(signing_summary)
   endif()
 endfunction()
 
+# vouch(<folder> <project> <scratch folder> <out>): the folder is the
+# release its SHA256SUMS.asc signed, or this stops, naming every file that
+# is not: SHA256SUMS.asc has a good signature by a key of the folder of
+# public keys, as the release exports them, and none bad; each file
+# SHA256SUMS lists has its sum; and every other file is the build record or
+# metadata that a re-sign makes anew. So a package replaced, missing or
+# dropped in beside the release's is never signed. <out>: the files
+# SHA256SUMS lists.
+function(vouch folder project scratch out)
+  set(problems "")
+  file(MAKE_DIRECTORY "${scratch}/repodata")
+  repository_keys("${scratch}" ${project})
+  execute_process(COMMAND "${GPGV}" --keyring "${scratch}/${project}-archive-keyring.gpg" --status-fd 1
+                          "${folder}/SHA256SUMS.asc" "${folder}/SHA256SUMS"
+                  OUTPUT_VARIABLE status ERROR_VARIABLE reason)
+  if(NOT status MATCHES "(^|\n)\\[GNUPG:\\] GOODSIG " OR status MATCHES "(^|\n)\\[GNUPG:\\] BADSIG ")
+    string(STRIP "${reason}" reason)
+    string(REPLACE "\n" "\n    " reason "${reason}")
+    list(APPEND problems "SHA256SUMS.asc: no good signature of SHA256SUMS by a key of ${keys_folder}:\n    ${reason}")
+  endif()
+  set(listed "")
+  if(EXISTS "${folder}/SHA256SUMS")
+    file(STRINGS "${folder}/SHA256SUMS" lines)
+  else()
+    set(lines "")
+  endif()
+  foreach(line IN LISTS lines)
+    if(NOT line MATCHES "^([0-9a-f]+)  ([^/]+)$")
+      stop("${folder}/SHA256SUMS holds \"${line}\", not a line of sha256sum's: <sum>  <file name>")
+    endif()
+    set(sum ${CMAKE_MATCH_1})
+    set(name "${CMAKE_MATCH_2}")
+    list(APPEND listed "${name}")
+    if(NOT EXISTS "${folder}/${name}")
+      list(APPEND problems "${name}: listed in SHA256SUMS, but not there")
+      continue()
+    endif()
+    file(SHA256 "${folder}/${name}" actual)
+    if(NOT actual STREQUAL sum)
+      list(APPEND problems "${name}: its SHA-256 is not the one SHA256SUMS gives")
+    endif()
+  endforeach()
+  set(remade "Packages|Packages[.]gz|Release|InRelease|SHA256SUMS|SHA256SUMS[.]asc|${project}_[^/]+[.]buildinfo")
+  string(APPEND remade "|${project}-archive-keyring[.](gpg|asc)")
+  string(APPEND remade "|repodata/(repomd[.]xml|repomd[.]xml[.](asc|key)|[0-9a-f]+-(primary|filelists|other)[.]xml[.]gz)")
+  file(GLOB_RECURSE files RELATIVE "${folder}" "${folder}/*")
+  foreach(name IN LISTS files)
+    if(NOT name IN_LIST listed AND NOT name MATCHES "^(${remade})$")
+      list(APPEND problems "${name}: not listed in SHA256SUMS")
+    endif()
+  endforeach()
+  if(problems)
+    list(JOIN problems "\n  " problems)
+    stop("${folder} is not the release that SHA256SUMS.asc signed, so it is not signed again; "
+         "nothing in it was changed:\n  ${problems}")
+  endif()
+  set(${out} "${listed}" PARENT_SCOPE)
+endfunction()
+
+# resign(<folder>): the published release folder signed again, without
+# building anything, once vouch() has found it the release: its metadata
+# made anew, dated now, and signed by RELEASE_SIGNING_KEY; its packages,
+# SHA256SUMS and SHA256SUMS.asc left as they are. The metadata is made in a
+# scratch folder, of copies of the packages whose .rpm files' times are set
+# to the release's SOURCE_DATE_EPOCH, which its build record names, so that
+# the indexes are the release's. Then each new file is copied beside the
+# one it replaces and renamed over it (rename(2) replaces a file at once),
+# so that a client reading the folder meanwhile never finds one missing or
+# half written; InRelease and repomd.xml go last, once what they name is
+# there, and the old repodata/ files that no repomd.xml names any more,
+# after them.
+function(resign folder)
+  get_filename_component(folder "${folder}" ABSOLUTE)
+  if(NOT signing_keys)
+    stop("Signing ${folder} again needs RELEASE_SIGNING_KEY")
+  endif()
+  file(GLOB records "${folder}/*.buildinfo")
+  list(LENGTH records count)
+  if(NOT count EQUAL 1)
+    stop("${folder} is not a release folder: it holds ${count} build records (.buildinfo), not one")
+  endif()
+  file(STRINGS "${records}" epoch REGEX "^ SOURCE_DATE_EPOCH=\"[0-9]+\"$")
+  if(NOT epoch MATCHES "^ SOURCE_DATE_EPOCH=\"([0-9]+)\"$")
+    stop("${records} names no SOURCE_DATE_EPOCH in its Environment")
+  endif()
+  set(epoch ${CMAKE_MATCH_1})
+  string(REGEX MATCH "([^/]+)_[^_/]+[.]buildinfo$" project "${records}")
+  set(project ${CMAKE_MATCH_1})
+  if("$ENV{TMPDIR}" STREQUAL "")
+    set(ENV{TMPDIR} /tmp)
+  endif()
+  string(RANDOM LENGTH 10 name)
+  set(scratch "$ENV{TMPDIR}/resign.${name}")
+  set(resign_scratch "${scratch}")
+  set(stop_cleanup resign_cleanup)
+  set(signing_home "${scratch}/home")
+  file(MAKE_DIRECTORY "${signing_home}")
+  signing_check("${scratch}/check")
+  vouch("${folder}" ${project} "${scratch}/vouch" listed)
+
+  set(new "${scratch}/new")
+  file(MAKE_DIRECTORY "${new}")
+  foreach(name IN LISTS listed)
+    if(name MATCHES "[.](deb|rpm)$")
+      file(COPY_FILE "${folder}/${name}" "${new}/${name}")
+    endif()
+  endforeach()
+  signed_metadata("${new}" ${project} ${epoch})
+  file(GLOB_RECURSE made RELATIVE "${new}" "${new}/*")
+  list(REMOVE_ITEM made ${listed})
+  set(last Release InRelease repodata/repomd.xml repodata/repomd.xml.asc)
+  list(REMOVE_ITEM made ${last})
+  list(APPEND made ${last})
+  list(TRANSFORM made REPLACE "([^/]+)$" ".\\1.resign" OUTPUT_VARIABLE besides)
+  foreach(name beside IN ZIP_LISTS made besides)
+    file(COPY_FILE "${new}/${name}" "${folder}/${beside}")
+    file(CHMOD "${folder}/${beside}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+  endforeach()
+  foreach(name beside IN ZIP_LISTS made besides)
+    file(RENAME "${folder}/${beside}" "${folder}/${name}")
+  endforeach()
+  file(GLOB old RELATIVE "${folder}" "${folder}/repodata/*")
+  list(REMOVE_ITEM old ${made})
+  if(old)
+    list(TRANSFORM old PREPEND "${folder}/")
+    file(REMOVE ${old})
+  endif()
+  resign_cleanup()
+  file(STRINGS "${folder}/Release" dates REGEX "^(Date|Valid-Until): ")
+  list(JOIN dates ", " dates)
+  message("${folder} signed again: ${dates}")
+endfunction()
+# resign_cleanup(): resign()'s scratch folder removed, however it ends.
+function(resign_cleanup)
+  file(REMOVE_RECURSE "${resign_scratch}")
+endfunction()
+
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
   if(DEFINED RESIGN)
-    # The published folder signed again: its metadata made anew, dated now,
-    # and signed by RELEASE_SIGNING_KEY; its packages, SHA256SUMS and
-    # SHA256SUMS.asc left as they are. The .rpm files' times are set to the
-    # release's SOURCE_DATE_EPOCH, which its build record names, so that the
-    # indexes are the release's.
-    if(NOT signing_keys)
-      stop("Signing ${RESIGN} again needs RELEASE_SIGNING_KEY")
-    endif()
-    file(GLOB records "${RESIGN}/*.buildinfo")
-    list(LENGTH records count)
-    if(NOT count EQUAL 1)
-      stop("${RESIGN} is not a release folder: it holds ${count} build records (.buildinfo), not one")
-    endif()
-    file(STRINGS "${records}" epoch REGEX "^ SOURCE_DATE_EPOCH=\"[0-9]+\"$")
-    if(NOT epoch MATCHES "^ SOURCE_DATE_EPOCH=\"([0-9]+)\"$")
-      stop("${records} names no SOURCE_DATE_EPOCH in its Environment")
-    endif()
-    set(epoch ${CMAKE_MATCH_1})
-    string(REGEX MATCH "([^/]+)_[^_/]+[.]buildinfo$" project "${records}")
-    set(project ${CMAKE_MATCH_1})
-    if("$ENV{TMPDIR}" STREQUAL "")
-      set(ENV{TMPDIR} /tmp)
-    endif()
-    string(RANDOM LENGTH 10 name)
-    set(scratch "$ENV{TMPDIR}/resign.${name}")
-    file(MAKE_DIRECTORY "${scratch}")
-    signing_check("${scratch}/check")
-    set(signing_home "${scratch}/home")
-    file(MAKE_DIRECTORY "${signing_home}")
-    repository_metadata("${RESIGN}" ${epoch})
-    signing_gpg("signing InRelease" --clearsign --output "${RESIGN}/InRelease" "${RESIGN}/Release")
-    signing_gpg("signing repodata/repomd.xml" --armor --detach-sign --output "${RESIGN}/repodata/repomd.xml.asc"
-                "${RESIGN}/repodata/repomd.xml")
-    repository_keys("${RESIGN}" ${project})
-    file(REMOVE_RECURSE "${scratch}")
-    file(STRINGS "${RESIGN}/Release" dates REGEX "^(Date|Valid-Until): ")
-    list(JOIN dates ", " dates)
-    message("${RESIGN} signed again: ${dates}")
+    resign("${RESIGN}")
   else()
-    # The unsigned metadata of a folder of packages.
     script_needs(REPOSITORY EPOCH)
     repository_metadata("${REPOSITORY}" "${EPOCH}")
   endif()
