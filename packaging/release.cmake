@@ -39,20 +39,6 @@ foreach(path IN ITEMS "${root}" "${real_root}")
        "or clone it, to a path without it; nothing was built.")
 endforeach()
 
-# Every Debian package the release and its targets need is installed
-# (packaging/build-depends, through its one reader), or the release stops
-# here, naming all that are missing in one apt-get line.
-include(${CMAKE_CURRENT_LIST_DIR}/build-depends.cmake)
-release_presets(targets)
-build_depends(depends ${CMAKE_CURRENT_LIST_DIR}/build-depends ${targets})
-not_installed(missing ${depends})
-if(missing)
-  list(JOIN missing " " missing)
-  stop("A release needs these Debian packages, which are not installed: install them, as root, with\n"
-       "  apt-get install -y --no-install-recommends ${missing}\n"
-       "nothing was built")
-endif()
-
 # The version and the date of the newest release, as the builds read them
 # from CHANGELOG.md (packaging/changelog.cmake). A release dated after today,
 # in UTC, stops here: its packages' changelogs would be dated in the future,
@@ -69,6 +55,20 @@ utc_time(today "%Y-%m-%d")
 if(release_date STRGREATER today)
   stop("CHANGELOG.md dates ${version} ${release_date}, after today (${today}, in UTC): "
        "a release is dated the day it is made, or before" "\n"
+       "nothing was built")
+endif()
+
+# Every Debian package the release and its targets need is installed
+# (packaging/build-depends, through its one reader), or the release stops
+# here, naming all that are missing in one apt-get line.
+include(${CMAKE_CURRENT_LIST_DIR}/build-depends.cmake)
+release_presets(targets)
+build_depends(depends ${CMAKE_CURRENT_LIST_DIR}/build-depends ${targets})
+not_installed(missing ${depends})
+if(missing)
+  list(JOIN missing " " missing)
+  stop("A release needs these Debian packages, which are not installed: install them, as root, with\n"
+       "  apt-get install -y --no-install-recommends ${missing}\n"
        "nothing was built")
 endif()
 
