@@ -3,7 +3,8 @@
 # CMakePresets.json, is built from nothing, tested, packaged, and its packages
 # tested, by its workflow preset; the source tarball holds the tracked files
 # and, in COMMIT, the commit they are. All of it, and a SHA256SUMS of it,
-# lands in dist/<version>/.
+# lands in dist/<version>/, which an earlier release of the version must not
+# hold already.
 #
 # `cmake -DTEST=OFF -P packaging/release.cmake` makes the same release without
 # running the tests, for a rebuild that only compares its bytes with a
@@ -55,6 +56,14 @@ utc_time(today "%Y-%m-%d")
 if(release_date STRGREATER today)
   stop("CHANGELOG.md dates ${version} ${release_date}, after today (${today}, in UTC): "
        "a release is dated the day it is made, or before" "\n"
+       "nothing was built")
+endif()
+# A release of this version made before stays as it is: its signatures are
+# dated when it was made and cannot be made again, and it may be what was
+# published.
+if(EXISTS "${root}/dist/${version}" OR IS_SYMLINK "${root}/dist/${version}")
+  stop("${root}/dist/${version} is there already, a release of ${version} made before: "
+       "move it aside, or remove it, to make it again" "\n"
        "nothing was built")
 endif()
 
@@ -161,13 +170,12 @@ list(GET targets 0 first)
 load_cache("${root}/build-${first}" READ_WITH_PREFIX "" CMAKE_PROJECT_NAME)
 set(project ${CMAKE_PROJECT_NAME})
 
-# An earlier run's release goes first: what dist/<version>/ holds is this
-# run's. The release is put together in build-dist/, which becomes
+# The release is put together in build-dist/, made anew, which becomes
 # dist/<version>/ once all of it is there: a release that stops, for any
 # reason, leaves none.
 set(dist "${root}/dist/${version}")
 set(assembly "${root}/build-dist")
-file(REMOVE_RECURSE "${dist}" "${assembly}")
+file(REMOVE_RECURSE "${assembly}")
 use_source_date_epoch(${release_epoch})
 set(epoch $ENV{SOURCE_DATE_EPOCH})
 
