@@ -136,7 +136,9 @@ if(from_git)
          "nothing was built")
   endif()
 endif()
-# A key named that cannot sign stops the release here.
+# The folder of keys (packaging/keys/, or RELEASE_KEYS), each file named for
+# its one key, and a key named that cannot sign, stop the release here.
+published_keys(published)
 signing_check("${root}/build-dist/signing-check")
 
 # In a checkout, a tag of the version must name the commit the release is
@@ -237,7 +239,6 @@ collect_packages(${project} "${assembly}" ${builds})
 # The keyring packages, once for every architecture, of the keys that sign
 # the releases (packaging/keyring/make.cmake), tested as the targets are;
 # none while no key is published.
-published_keys(published)
 if(published)
   run("making the keyring packages" "${CMAKE_COMMAND}" "-DKEYS=${keys_folder}" "-DINTO=${assembly}"
       -DTEST=${TEST} "-DBUILD=${root}/build-keyring" -P ${CMAKE_CURRENT_LIST_DIR}/keyring/make.cmake)
