@@ -27,26 +27,53 @@ endif()
 # The .rpm's release: the number of its packaging of one version.
 set(CPACK_RPM_PACKAGE_RELEASE 1)
 
-# read_changelog(<package>): CHANGELOG.md, the one place the version and the
-# date of each release are written, read by packaging/changelog.cmake (its
-# header gives the form), before project(): its facts (release_version,
-# release_date, release_epoch, and every release's in release_versions and
-# release_dates) set here, and Debian's changelog and the .rpm's %changelog
-# of <package>, signed by the maintainer, written in the build tree. A line
-# it does not understand stops configuring. A macro, so that the facts are
-# the caller's.
+# read_changelog(<package> [LENIENT]): CHANGELOG.md, the one place the
+# version and the date of each release are written, read by
+# packaging/changelog.cmake (its header gives the form), before project(): its
+# facts (release_version, release_date, release_epoch, and every release's in
+# release_versions and release_dates) set here, and Debian's changelog and
+# the .rpm's %changelog of <package>, signed by the maintainer, written in the
+# build tree. A line it does not understand stops configuring. With LENIENT,
+# for a user's build, that is a warning, and the facts and changelogs are
+# those of one release: the version of the first heading that holds one, on
+# the date written there, or on 1970-01-01 where that is no date. A macro,
+# so that the facts are the caller's.
 set(common_root "${CMAKE_CURRENT_LIST_DIR}/..")
 macro(read_changelog package)
-  execute_process(COMMAND ${CMAKE_COMMAND} -DCHANGELOG=${common_root}/CHANGELOG.md
-                          -DFACTS=${CMAKE_BINARY_DIR}/changelog-facts.cmake
-                          -DDEBIAN=${CMAKE_BINARY_DIR}/changelog
-                          -DRPM=${CMAKE_BINARY_DIR}/rpm-changelog -DRELEASE=${CPACK_RPM_PACKAGE_RELEASE}
-                          -DPACKAGE=${package} "-DMAINTAINER=${package_maintainer}"
-                          -P ${common_root}/packaging/changelog.cmake
-                  RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
-    stop("CHANGELOG.md could not be read: the reason is above")
-  endif()
+  set(changelog_markdown ${common_root}/CHANGELOG.md)
+  set(changelog_lenient "${ARGN}")
+  set(changelog_dates "")
+  while(TRUE)
+    execute_process(COMMAND ${CMAKE_COMMAND} -DCHANGELOG=${changelog_markdown}
+                            -DFACTS=${CMAKE_BINARY_DIR}/changelog-facts.cmake
+                            -DDEBIAN=${CMAKE_BINARY_DIR}/changelog
+                            -DRPM=${CMAKE_BINARY_DIR}/rpm-changelog -DRELEASE=${CPACK_RPM_PACKAGE_RELEASE}
+                            -DPACKAGE=${package} "-DMAINTAINER=${package_maintainer}"
+                            -P ${common_root}/packaging/changelog.cmake
+                    RESULT_VARIABLE status ERROR_VARIABLE changelog_error)
+    if(status EQUAL 0)
+      break()
+    endif()
+    if(changelog_markdown STREQUAL "${common_root}/CHANGELOG.md" AND changelog_lenient STREQUAL "LENIENT")
+      file(STRINGS ${common_root}/CHANGELOG.md changelog_heading LIMIT_COUNT 1
+           REGEX "^#.*[0-9]+\\.[0-9]+\\.[0-9]+")
+      string(REGEX MATCH "[0-9]+\\.[0-9]+\\.[0-9]+" changelog_version "${changelog_heading}")
+      string(REGEX MATCH "[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]" changelog_dates "${changelog_heading}")
+      list(APPEND changelog_dates 1970-01-01)
+      string(REGEX MATCH "^[^\n]*" changelog_first_error "${changelog_error}")
+    endif()
+    if(changelog_dates STREQUAL "" OR changelog_version STREQUAL "")
+      message("${changelog_error}")
+      stop("CHANGELOG.md could not be read: the reason is above")
+    endif()
+    list(POP_FRONT changelog_dates changelog_date)
+    message(WARNING "${changelog_first_error}\nThis build takes its version from the first heading that "
+                    "holds one, \"${changelog_heading}\": ${changelog_version}, of ${changelog_date}; "
+                    "a release refuses CHANGELOG.md as it stands.")
+    set(changelog_markdown ${CMAKE_BINARY_DIR}/CHANGELOG-first-release.md)
+    file(WRITE ${changelog_markdown}
+         "# Changes\n\n## ${changelog_version} (${changelog_date})\n\n- See CHANGELOG.md.\n")
+  endwhile()
   include(${CMAKE_BINARY_DIR}/changelog-facts.cmake)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${common_root}/CHANGELOG.md
                                                                  ${common_root}/packaging/changelog.cmake)

@@ -2,7 +2,9 @@
 # build gives it or, with TEST_PROGRAM_DIR set in the environment, the program
 # of the same file name in that directory (an installed or unpacked copy).
 # Where TEST_PROGRAM_DIR is set, the copy there is the one tested or none
-# is: a case never falls back on the program the build made.
+# is: a case never falls back on the program the build made. With
+# TEST_PROGRAM_RECORD naming a folder, each run notes there, in a file of its
+# own, the program it tests (package_cases.cmake reads them).
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/stop.cmake)
 if(NOT "$ENV{TEST_PROGRAM_DIR}" STREQUAL "")
   set(dir "$ENV{TEST_PROGRAM_DIR}")
@@ -19,4 +21,8 @@ endif()
 if(DEFINED problem)
   stop("no program to test: ${problem}" "\n"
        "the case has no program to run")
+endif()
+if(NOT "$ENV{TEST_PROGRAM_RECORD}" STREQUAL "")
+  string(RANDOM LENGTH 24 note)
+  file(WRITE "$ENV{TEST_PROGRAM_RECORD}/${note}" "${PROGRAM}\n")
 endif()

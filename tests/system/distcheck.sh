@@ -41,9 +41,4 @@ test=$(sh_block "$unpacked/README.md" 'ctest --test-dir build')
     sh -c "$test"
 )
 
-(cd "$unpacked" && cmake -DTEST=OFF -P packaging/release.cmake >"$scratch/release.log" 2>&1) ||
-    { tail -40 "$scratch/release.log" >&2; exit 1; }
-last=$(tail -n 1 "$scratch/release.log")
-[[ $last == "This release is UNSIGNED: "* ]] ||
-    { echo "the rebuild without a key does not end saying it is unsigned, but: $last" >&2; exit 1; }
-same_but_signatures "$dist" "$unpacked/dist/$version"
+rebuilt_as_released "$dist" "$unpacked" cmake -DTEST=OFF -P packaging/release.cmake

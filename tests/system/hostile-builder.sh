@@ -96,12 +96,5 @@ hostile=(HOME="$home" TMPDIR="$other/tmp" TZ=Pacific/Chatham LC_ALL=C.UTF-8 LANG
     DPKG_DEB_COMPRESSOR_TYPE=gzip DPKG_DEB_COMPRESSOR_LEVEL=1 DPKG_ADMINDIR="$decoy/dpkg")
 # A rehearsal's release is made again with its folder of keys.
 [[ -z ${RELEASE_KEYS-} ]] || hostile+=(RELEASE_KEYS="$RELEASE_KEYS")
-log=$other/tmp/release.log
-# shellcheck disable=SC2016 # the inner shell expands its own arguments
-runuser -u ci-builder -- env -i "${hostile[@]}" \
-    bash -c 'umask 022 && cd "$1" && cmake -DTEST=OFF -P packaging/release.cmake >"$2" 2>&1' sh "$other/$top" "$log" ||
-    { tail -40 "$log" >&2; exit 1; }
-last=$(tail -n 1 "$log")
-[[ $last == "This release is UNSIGNED: "* ]] ||
-    { echo "the rebuild from the tag does not end saying it is unsigned, but: $last" >&2; exit 1; }
-same_but_signatures "$dist" "$other/$top/dist/$version"
+rebuilt_as_released "$dist" "$other/$top" \
+    runuser -u ci-builder -- env -i "${hostile[@]}" bash -c 'umask 022 && cmake -DTEST=OFF -P packaging/release.cmake'

@@ -207,3 +207,15 @@ same_but_signatures() {
     echo "$rebuilt: the release's but for its signatures: $same files the same bytes (the .rpm files but" \
         "their signature headers), repodata/ what createrepo_c makes of the release's .rpm files"
 }
+
+# rebuilt_as_released <release folder> <source tree> <command>...: the
+# release made again by <command>, run in <source tree> without a key, ends
+# saying it is unsigned, and is the release but for its signatures.
+rebuilt_as_released() {
+    local release=${1%/} tree=$2 log=$scratch/rebuild.log last
+    (cd "$tree" && "${@:3}") >"$log" 2>&1 || { tail -40 "$log" >&2; exit 1; }
+    last=$(tail -n 1 "$log")
+    [[ $last == "This release is UNSIGNED: "* ]] ||
+        { echo "the rebuild in $tree does not end saying it is unsigned, but: $last" >&2; exit 1; }
+    same_but_signatures "$release" "$tree/dist/${release##*/}"
+}
