@@ -222,6 +222,11 @@ endfunction()
 
 # The cases of the release's tools that must pass.
 include(tooling_cases.cmake)
+# The scripts of cases beside the tools they guard (tests/cases.sh).
+case_script(${PROJECT_SOURCE_DIR}/packaging/build-depends.cases.sh
+            READER=${PROJECT_SOURCE_DIR}/packaging/build-depends.cmake)
+case_script(${PROJECT_SOURCE_DIR}/packaging/release.cases.sh ROOT=${PROJECT_SOURCE_DIR}
+            KEYS=${PROJECT_SOURCE_DIR}/packaging/keyring/case-keys)
 
 # normalise.cmake's own cases (normalise_refuses, tooling_refusals.cmake): a package
 # it must refuse, which it must leave nothing of, neither the package nor the
