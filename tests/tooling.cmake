@@ -227,6 +227,12 @@ case_script(${PROJECT_SOURCE_DIR}/packaging/build-depends.cases.sh
             READER=${PROJECT_SOURCE_DIR}/packaging/build-depends.cmake)
 case_script(${PROJECT_SOURCE_DIR}/packaging/release.cases.sh ROOT=${PROJECT_SOURCE_DIR}
             KEYS=${PROJECT_SOURCE_DIR}/packaging/keyring/case-keys)
+case_script(${CMAKE_CURRENT_SOURCE_DIR}/published_keys.cases.sh ROOT=${PROJECT_SOURCE_DIR}
+            CHECK=${CMAKE_CURRENT_SOURCE_DIR}/published_keys.cmake KEYS=${PROJECT_SOURCE_DIR}/packaging/keyring/case-keys)
+case_script(${PROJECT_SOURCE_DIR}/packaging/keyring/keys_check.cases.sh
+            CHECK=${PROJECT_SOURCE_DIR}/packaging/keyring/keys_check.cmake KEYS=${PROJECT_SOURCE_DIR}/packaging/keyring/case-keys)
+case_script(${PROJECT_SOURCE_DIR}/packaging/keyring/keys.cases.sh KEYRING=${PROJECT_SOURCE_DIR}/packaging/keyring
+            CPACK=${CMAKE_CPACK_COMMAND} KEYS=${PROJECT_SOURCE_DIR}/packaging/keyring/case-keys)
 
 # normalise.cmake's own cases (normalise_refuses, tooling_refusals.cmake): a package
 # it must refuse, which it must leave nothing of, neither the package nor the
