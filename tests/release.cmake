@@ -192,6 +192,7 @@ foreach(kind IN LISTS packages_tested)
     list(TRANSFORM files REPLACE "^bin/(.*)$" "\\1${CMAKE_EXECUTABLE_SUFFIX}")
     list(TRANSFORM files REPLACE "^share/doc/[^/]+/" "")
   endif()
+  list(JOIN files " " readme_holds_${kind})
   add_test(NAME ${kind}.holds_what_the_readme_says
            COMMAND ${CMAKE_COMMAND} -DPREFIX=${prefix} "-DFILES=${files}"
                    -P ${CMAKE_CURRENT_SOURCE_DIR}/installed_files.cmake)
@@ -201,7 +202,7 @@ endforeach()
 
 # Each kind of package this tree makes is tested (package_checks_cover).
 if(TEST_PACKAGES)
-  package_checks_cover(unpack program_cases dates)
+  package_checks_cover(unpack program_cases dates holds_what_the_readme_says)
 endif()
 
 # The cases of the release's own tools and checkers, which do the same on
