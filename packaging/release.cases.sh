@@ -107,5 +107,5 @@ run 1 release
 stderr <<END
 gpg exported the keys A974413F453A55CE4EAFA57D4A926BAD7029CAF4 of $PWD/keys, which holds A2D61AE8BF408DC8C926DD39EFD2A526BFE338CB;A974413F453A55CE4EAFA57D4A926BAD7029CAF4
 END
-run 0 sh -c 'for package in project/build-dist/*_amd64.deb; do test -f "$package"; done'
 run 1 test -e project/dist
+run 0 sh -c 'for package in project/build-dist/*_amd64.deb; do test -f "$package"; done'
