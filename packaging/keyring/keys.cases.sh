@@ -41,16 +41,18 @@ END
 
 # Guards against an .rpm that owns /etc/pki, the system's folder, which
 # removing it would take away: what it owns is its key, the folder rpm reads
-# keys from, and its documents.
+# keys from, and its documents, all of the list, between its two marks.
 begin rpm_owns_its_files_and_folders_only
 change 'keys && keyring >/dev/null && mkdir rpmdb && rpm --initdb --dbpath "$PWD/rpmdb"'
 run 0 "$CPACK" --config tree/CPackConfig.cmake -G RPM -B packed
-run 0 sh -c 'rpm --dbpath "$PWD/rpmdb" -qp --nosignature --queryformat "[%{FILENAMES}\n]" packed/*.noarch.rpm'
+run 0 sh -c 'echo "--- owned" && rpm --dbpath "$PWD/rpmdb" -qp --nosignature --queryformat "[%{FILENAMES}\n]" packed/*.noarch.rpm && echo "--- end"'
 stdout <<'END'
+--- owned
 /etc/pki/rpm-gpg
 /etc/pki/rpm-gpg/RPM-GPG-KEY-revdigits-modsucc
 /usr/share/doc/revdigits-modsucc-archive-keyring
 /usr/share/doc/revdigits-modsucc-archive-keyring/CHANGELOG.md
 /usr/share/doc/revdigits-modsucc-archive-keyring/LICENSE
 /usr/share/doc/revdigits-modsucc-archive-keyring/README.md
+--- end
 END
