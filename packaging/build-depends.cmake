@@ -10,7 +10,9 @@
 # CMakePresets.json, in its order.
 #
 # not_installed(<out> <package>...): those of the packages that dpkg does
-# not have installed.
+# not have installed: each must be "install ok installed" (or "hold ok
+# installed") in dpkg's Status. One dpkg knows but has removed (config-files),
+# half installed or never heard of is missing.
 #
 # Run as a script, it prints the one apt-get line that installs what this
 # machine lacks of them, and nothing when it lacks nothing:
@@ -78,13 +80,13 @@ function(not_installed out)
     stop("dpkg-query was not found: what is installed is asked of dpkg, on Debian")
   endif()
   # One query for all: a package dpkg has never heard of is reported on
-  # standard error and has no line, as does one it has but not installed.
-  execute_process(COMMAND ${DPKG_QUERY} -W "-f=\${Package} \${db:Status-Status}\n" ${ARGN}
+  # standard error and has no line.
+  execute_process(COMMAND ${DPKG_QUERY} -W "-f=\${Package} \${Status}\n" ${ARGN}
                   OUTPUT_VARIABLE listed ERROR_QUIET)
   string(REPLACE "\n" ";" listed "${listed}")
   set(missing "")
   foreach(package IN LISTS ARGN)
-    if(NOT "${package} installed" IN_LIST listed)
+    if(NOT "${package} install ok installed" IN_LIST listed AND NOT "${package} hold ok installed" IN_LIST listed)
       list(APPEND missing ${package})
     endif()
   endforeach()

@@ -18,7 +18,7 @@
 #   GIT_CONFIG_NOSYSTEM=1   git reads no /etc/gitconfig (nor, with HOME
 #                   empty, a user's): only the checkout's own
 # And HOME, an empty folder of the caller's (release.cmake's build-home,
-# cpack's cpack-home in its build tree), so that no dotfile is read:
+# each cpack run's _CPack_Packages/home), so that no dotfile is read:
 # ~/.rpmmacros and ~/.rpmrc, which can redefine any macro of the .rpm,
 # ~/.gitconfig, ~/.config. The record names no path, so not HOME.
 #

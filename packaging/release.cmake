@@ -3,7 +3,8 @@
 # CMakePresets.json, is built from nothing, tested, packaged, and its packages
 # tested, by its workflow preset; the source tarball holds the tracked files
 # and, in COMMIT, the commit they are. All of it, and a SHA256SUMS of it,
-# lands in dist/<version>/.
+# lands in dist/<version>/, which an earlier release of the version must not
+# hold already.
 #
 # `cmake -DTEST=OFF -P packaging/release.cmake` makes the same release without
 # running the tests, for a rebuild that only compares its bytes with a
@@ -39,20 +40,6 @@ foreach(path IN ITEMS "${root}" "${real_root}")
        "or clone it, to a path without it; nothing was built.")
 endforeach()
 
-# Every Debian package the release and its targets need is installed
-# (packaging/build-depends, through its one reader), or the release stops
-# here, naming all that are missing in one apt-get line.
-include(${CMAKE_CURRENT_LIST_DIR}/build-depends.cmake)
-release_presets(targets)
-build_depends(depends ${CMAKE_CURRENT_LIST_DIR}/build-depends ${targets})
-not_installed(missing ${depends})
-if(missing)
-  list(JOIN missing " " missing)
-  stop("A release needs these Debian packages, which are not installed: install them, as root, with\n"
-       "  apt-get install -y --no-install-recommends ${missing}\n"
-       "nothing was built")
-endif()
-
 # The version and the date of the newest release, as the builds read them
 # from CHANGELOG.md (packaging/changelog.cmake). A release dated after today,
 # in UTC, stops here: its packages' changelogs would be dated in the future,
@@ -69,6 +56,28 @@ utc_time(today "%Y-%m-%d")
 if(release_date STRGREATER today)
   stop("CHANGELOG.md dates ${version} ${release_date}, after today (${today}, in UTC): "
        "a release is dated the day it is made, or before" "\n"
+       "nothing was built")
+endif()
+# A release of this version made before stays as it is: its signatures are
+# dated when it was made and cannot be made again, and it may be what was
+# published.
+if(EXISTS "${root}/dist/${version}" OR IS_SYMLINK "${root}/dist/${version}")
+  stop("${root}/dist/${version} is there already, a release of ${version} made before: "
+       "move it aside, or remove it, to make it again" "\n"
+       "nothing was built")
+endif()
+
+# Every Debian package the release and its targets need is installed
+# (packaging/build-depends, through its one reader), or the release stops
+# here, naming all that are missing in one apt-get line.
+include(${CMAKE_CURRENT_LIST_DIR}/build-depends.cmake)
+release_presets(targets)
+build_depends(depends ${CMAKE_CURRENT_LIST_DIR}/build-depends ${targets})
+not_installed(missing ${depends})
+if(missing)
+  list(JOIN missing " " missing)
+  stop("A release needs these Debian packages, which are not installed: install them, as root, with\n"
+       "  apt-get install -y --no-install-recommends ${missing}\n"
        "nothing was built")
 endif()
 
@@ -127,7 +136,9 @@ if(from_git)
          "nothing was built")
   endif()
 endif()
-# A key named that cannot sign stops the release here.
+# The folder of keys (packaging/keys/, or RELEASE_KEYS), each file named for
+# its one key, and a key named that cannot sign, stop the release here.
+published_keys(published)
 signing_check("${root}/build-dist/signing-check")
 
 # In a checkout, a tag of the version must name the commit the release is
@@ -161,13 +172,12 @@ list(GET targets 0 first)
 load_cache("${root}/build-${first}" READ_WITH_PREFIX "" CMAKE_PROJECT_NAME)
 set(project ${CMAKE_PROJECT_NAME})
 
-# An earlier run's release goes first: what dist/<version>/ holds is this
-# run's. The release is put together in build-dist/, which becomes
+# The release is put together in build-dist/, made anew, which becomes
 # dist/<version>/ once all of it is there: a release that stops, for any
 # reason, leaves none.
 set(dist "${root}/dist/${version}")
 set(assembly "${root}/build-dist")
-file(REMOVE_RECURSE "${dist}" "${assembly}")
+file(REMOVE_RECURSE "${assembly}")
 use_source_date_epoch(${release_epoch})
 set(epoch $ENV{SOURCE_DATE_EPOCH})
 
@@ -229,7 +239,6 @@ collect_packages(${project} "${assembly}" ${builds})
 # The keyring packages, once for every architecture, of the keys that sign
 # the releases (packaging/keyring/make.cmake), tested as the targets are;
 # none while no key is published.
-published_keys(published)
 if(published)
   run("making the keyring packages" "${CMAKE_COMMAND}" "-DKEYS=${keys_folder}" "-DINTO=${assembly}"
       -DTEST=${TEST} "-DBUILD=${root}/build-keyring" -P ${CMAKE_CURRENT_LIST_DIR}/keyring/make.cmake)

@@ -48,10 +48,11 @@
 #     - by hand, only what those cannot do: rpmbuild and dpkg-deb move a
 #       later date back to the epoch, never an earlier one on to it, so what
 #       they pack is dated first (date_tree(), below, from normalise.cmake).
-# A .zip's DOS dates begin in 1980 and count in steps of two seconds: for an
-# earlier epoch strip-nondeterminism dates its entries 1980-01-01 12:01:00
-# UTC, the first time it trusts, and an odd epoch is a second earlier in
-# their DOS fields (their Unix time fields are exact): dos_time(), below.
+# A .zip's DOS dates begin in 1980: for an epoch before 1980-01-01 12:01:00
+# UTC, the first time it trusts, strip-nondeterminism dates its entries then.
+# Their DOS fields count in steps of two seconds, an odd epoch a second
+# earlier; their Unix time fields, which zipinfo and unzip read, are exact:
+# zip_time(), below.
 #
 # Order, owner and mode: CPack 3.25 leaves them to the machine, and
 # normalise.cmake, which cpack runs on what it stages and on each package it
@@ -104,16 +105,15 @@ function(utc_time out format)
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
-# dos_time(<out> <epoch>): the DOS date and time, as zipinfo -T writes them
-# (yyyymmdd.hhmmss, UTC), of a .zip entry dated <epoch> (above).
-function(dos_time out epoch)
-  if(epoch LESS 315532800)
-    set(${out} 19800101.120100 PARENT_SCOPE)
-    return()
+# zip_time(<out> <epoch>): the time of a .zip entry dated <epoch> (above),
+# as zipinfo -T writes it (yyyymmdd.hhmmss, UTC) from the entry's Unix time
+# field.
+function(zip_time out epoch)
+  if(epoch LESS 315576060)
+    set(epoch 315576060)
   endif()
-  math(EXPR even "${epoch} / 2 * 2")
-  utc_time(dos "%Y%m%d.%H%M%S" ${even})
-  set(${out} ${dos} PARENT_SCOPE)
+  utc_time(time "%Y%m%d.%H%M%S" ${epoch})
+  set(${out} ${time} PARENT_SCOPE)
 endfunction()
 
 # date_tree(<folder>): <folder> and everything in it, links themselves

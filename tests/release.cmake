@@ -176,18 +176,23 @@ add_test(NAME packaging.readme_lists_each_install_once
 
 # Each package holds what the README says it puts in place, no more and no
 # fewer (installed_files.cmake on the package unpacked): the .tar.gz the
-# .rpm's files under its folder without usr/.
+# .rpm's files under its folder without usr/; the .zip, in its one folder,
+# the programs (.exe) and the documents of those, as the README says.
 foreach(kind IN LISTS packages_tested)
-  if(kind STREQUAL "zip")
-    continue()
-  endif()
   set(prefix ${CMAKE_CURRENT_BINARY_DIR}/packages/${kind})
   set(files ${readme_${kind}_files})
   if(kind STREQUAL "tgz")
     get_filename_component(top ${package_programs_tgz} DIRECTORY)
     set(prefix ${prefix}/${top})
     set(files ${readme_prefix_files})
+  elseif(kind STREQUAL "zip")
+    set(prefix ${prefix}/${package_programs_zip})
+    set(files ${readme_prefix_files})
+    list(FILTER files INCLUDE REGEX "^(bin|share/doc/[^/]+)/")
+    list(TRANSFORM files REPLACE "^bin/(.*)$" "\\1${CMAKE_EXECUTABLE_SUFFIX}")
+    list(TRANSFORM files REPLACE "^share/doc/[^/]+/" "")
   endif()
+  list(JOIN files " " readme_holds_${kind})
   add_test(NAME ${kind}.holds_what_the_readme_says
            COMMAND ${CMAKE_COMMAND} -DPREFIX=${prefix} "-DFILES=${files}"
                    -P ${CMAKE_CURRENT_SOURCE_DIR}/installed_files.cmake)
@@ -197,7 +202,7 @@ endforeach()
 
 # Each kind of package this tree makes is tested (package_checks_cover).
 if(TEST_PACKAGES)
-  package_checks_cover(unpack program_cases dates)
+  package_checks_cover(unpack program_cases dates holds_what_the_readme_says)
 endif()
 
 # The cases of the release's own tools and checkers, which do the same on

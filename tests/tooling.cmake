@@ -222,6 +222,23 @@ endfunction()
 
 # The cases of the release's tools that must pass.
 include(tooling_cases.cmake)
+# The scripts of cases beside the tools they guard (tests/cases.sh).
+case_script(${PROJECT_SOURCE_DIR}/packaging/build-depends.cases.sh
+            READER=${PROJECT_SOURCE_DIR}/packaging/build-depends.cmake)
+case_script(${PROJECT_SOURCE_DIR}/packaging/release.cases.sh ROOT=${PROJECT_SOURCE_DIR}
+            KEYS=${PROJECT_SOURCE_DIR}/packaging/keyring/case-keys)
+case_script(${CMAKE_CURRENT_SOURCE_DIR}/published_keys.cases.sh ROOT=${PROJECT_SOURCE_DIR}
+            CHECK=${CMAKE_CURRENT_SOURCE_DIR}/published_keys.cmake KEYS=${PROJECT_SOURCE_DIR}/packaging/keyring/case-keys)
+case_script(${PROJECT_SOURCE_DIR}/packaging/keyring/keys_check.cases.sh
+            CHECK=${PROJECT_SOURCE_DIR}/packaging/keyring/keys_check.cmake KEYS=${PROJECT_SOURCE_DIR}/packaging/keyring/case-keys)
+case_script(${PROJECT_SOURCE_DIR}/packaging/keyring/keys.cases.sh KEYRING=${PROJECT_SOURCE_DIR}/packaging/keyring
+            CPACK=${CMAKE_CPACK_COMMAND} KEYS=${PROJECT_SOURCE_DIR}/packaging/keyring/case-keys)
+case_script(${CMAKE_CURRENT_SOURCE_DIR}/package_dates.cases.sh CHECK=${CMAKE_CURRENT_SOURCE_DIR}/package_dates.cmake
+            RELEASE_EPOCH=${release_epoch} RELEASE_DATE=${release_date})
+case_script(${CMAKE_CURRENT_SOURCE_DIR}/installed_files.cases.sh CHECK=${CMAKE_CURRENT_SOURCE_DIR}/installed_files.cmake
+            "FILES_zip=${readme_holds_zip}")
+case_script(${PROJECT_SOURCE_DIR}/packaging/cpack-options.cases.sh CPACK=${CMAKE_CPACK_COMMAND}
+            CONFIG=${CMAKE_BINARY_DIR}/CPackConfig.cmake)
 
 # normalise.cmake's own cases (normalise_refuses, tooling_refusals.cmake): a package
 # it must refuse, which it must leave nothing of, neither the package nor the
