@@ -14,7 +14,7 @@ set(package_checks_scripts ${CMAKE_CURRENT_LIST_DIR})
 # first time it is asked; two tests asking at once can each try to make it,
 # and one fails ("attempt to write a readonly database"). The tests ask with
 # a database of this tree's, made once here: rpm_query, or the scripts' -DRPM
-# and -DRPM_DBPATH (rpm_script). A macro, so that these are the caller's.
+# and -DRPM_DBPATH (rpm_script; rpm_script_values, for a script of cases). A macro, so that these are the caller's.
 macro(package_rpm_database)
   need(rpm rpm "to read the .rpm" ${ARGN})
   set(rpm_database ${CMAKE_CURRENT_BINARY_DIR}/rpmdb)
@@ -22,6 +22,7 @@ macro(package_rpm_database)
   execute_process(COMMAND ${rpm_PROGRAM} --initdb --dbpath ${rpm_database} COMMAND_ERROR_IS_FATAL ANY)
   set(rpm_query ${rpm_PROGRAM} --dbpath ${rpm_database})
   set(rpm_script -DRPM=${rpm_PROGRAM} -DRPM_DBPATH=${rpm_database})
+  set(rpm_script_values RPM=${rpm_PROGRAM} RPM_DBPATH=${rpm_database})
 endmacro()
 
 # package_cpack_test(): the packages are made by a test of their own,
@@ -31,7 +32,7 @@ endmacro()
 function(package_cpack_test)
   add_test(NAME packages.cpack COMMAND ${CMAKE_CPACK_COMMAND} --config ${CMAKE_BINARY_DIR}/CPackConfig.cmake
            WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-  set_tests_properties(packages.cpack PROPERTIES FIXTURES_SETUP packages LABELS package)
+  set_tests_properties(packages.cpack PROPERTIES FIXTURES_SETUP packages)
 endfunction()
 
 # package_unpack(<test> <package> <into> <folder> <names> SETUP <fixture>
@@ -43,8 +44,7 @@ function(package_unpack test package into folder names)
   add_test(NAME ${test}
            COMMAND ${CMAKE_COMMAND} -DPACKAGE=${package} -DINTO=${into} -DPROGRAMS=${folder} "-DNAMES=${names}"
                    -P ${package_checks_scripts}/unpack_package.cmake)
-  set_tests_properties(${test} PROPERTIES FIXTURES_SETUP ${given_SETUP} FIXTURES_REQUIRED ${given_REQUIRES}
-                                          LABELS package)
+  set_tests_properties(${test} PROPERTIES FIXTURES_SETUP ${given_SETUP} FIXTURES_REQUIRED ${given_REQUIRES})
 endfunction()
 
 # package_dates(<test> <package> <unpacked> <fixture> [EPOCH <epoch>]):
@@ -57,7 +57,7 @@ function(package_dates test package unpacked fixture)
            COMMAND ${CMAKE_COMMAND} -DPACKAGE=${package} -DUNPACKED=${unpacked} ${rpm_script}
                    -DRELEASE_EPOCH=${release_epoch} -DRELEASE_DATE=${release_date}
                    -P ${package_checks_scripts}/package_dates.cmake)
-  set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED ${fixture} LABELS package)
+  set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED ${fixture})
   if(DEFINED given_EPOCH)
     set_tests_properties(${test} PROPERTIES ENVIRONMENT SOURCE_DATE_EPOCH=${given_EPOCH})
   endif()
@@ -73,7 +73,7 @@ function(package_packed_twice test into names)
   add_test(NAME ${test}
            COMMAND ${CMAKE_COMMAND} -DCPACK=${CMAKE_CPACK_COMMAND} -DCONFIG=${CMAKE_BINARY_DIR}/CPackConfig.cmake
                    -DINTO=${into} "-DPACKAGES=${names}" -P ${package_checks_scripts}/packed_twice.cmake)
-  set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED packages LABELS package)
+  set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED packages)
   if(DEFINED given_EPOCH)
     set_tests_properties(${test} PROPERTIES ENVIRONMENT SOURCE_DATE_EPOCH=${given_EPOCH})
   endif()
@@ -147,7 +147,7 @@ function(package_tool_checks kind package)
            WORKING_DIRECTORY ${dir}/${kind}.changelog_holds_every_release)
   package_field(${kind}.is_for_${given_ARCH} ${given_ARCH} ${field})
   set_tests_properties(${tool_check} ${kind}.changelog_holds_every_release ${kind}.is_for_${given_ARCH}
-                       PROPERTIES LABELS package FIXTURES_REQUIRED package.${kind})
+                       PROPERTIES FIXTURES_REQUIRED package.${kind})
 endfunction()
 
 # package_checks_cover(<check>...): each kind of package this tree makes, as

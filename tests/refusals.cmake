@@ -61,24 +61,6 @@ test_case(modsucc needs_the_program_in_TEST_PROGRAM_DIR "5" "6" ENVIRONMENT TEST
 runner_arguments_refuses(runner.refuses_a_list_split_on_its_way
   "cmake was given \"z\", which is not a -D<variable>=<value> of the runner's: a list in the case reached it split\n"
   "-DARGS=-x y" z)
-# The lints, in the lint tree. manual_pages guards against a manual page the
-# packages ship that groff renders with a warning: the first page with an .el
-# that no .ie comes before, of which groff warns only with -ww. clang_tidy and
-# cppcheck guard against a finding in the programs' sources that the lint
-# build would pass: a source with a finding. cppcheck's is a style finding,
-# which it fails only with --error-exitcode, and of which the compiler says
-# nothing.
-if(LINT)
-  manual_pages_refuses(lint.manual_pages.refuses_a_warning "warning: unbalanced .el request\n"
-    "\n.SH " "\n.el unbalanced\n.SH ")
-  # clang_tidy, cppcheck: a source with a finding. cppcheck's is a style
-  # finding, which it fails only with --error-exitcode, and of which the
-  # compiler says nothing.
-  clang_tidy_refuses(lint.clang_tidy.refuses_a_finding "@CASE@/finding.cpp:3:20: error: use nullptr [modernize-use-nullptr,-warnings-as-errors]\n"
-    "int main()\n{\n    int *pointer = 0;\n    (void)pointer;\n}\n")
-  cppcheck_refuses(lint.cppcheck.refuses_a_finding "@CASE@/finding.cpp:3:9: style: Variable 'numbers' can be declared as const array [constVariable]\n"
-    "int main()\n{\n    int numbers[2] = {0, 1};\n    return numbers[1];\n}\n")
-endif()
 
 # `cmake --install --strip` (the strip cases' tree, in a Linux build with
 # strip and readelf). Guards against programs installed, or packed, with the

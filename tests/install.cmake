@@ -1,0 +1,120 @@
+# The checks of what a plain build installs, in every tree: `cmake --install
+# --strip` leaves no .comment section in the programs, and an install puts
+# every file where the README's "Install from a build" says. Included by
+# tests/CMakeLists.txt, which labels its tests package (labelled_include).
+
+# `cmake --install <tree> --strip` installs the programs without the section
+# that names the compiler that built them (.comment) wherever it puts them:
+# with DESTDIR under an absolute CMAKE_INSTALL_BINDIR, and under a prefix
+# given to the install itself, not the one configured; and a strip that
+# fails stops the install, naming the file and strip's reason. The cases
+# share one tree of the project, without the tests, built with this build's
+# compiler or toolchain (ctest --build-and-test): each configures it again
+# with the install settings it names, all of them, since the cache keeps
+# what the case before it set, and installs it into its own folder. They
+# take turns with the tree. In a Linux build with strip and readelf.
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND CMAKE_STRIP AND CMAKE_READELF AND POSIX_SHELL)
+  # build_strip_tree_then(<var> <prefix> <bindir> <strip>): in <var>, the command that
+  # configures and builds the cases' tree with CMAKE_INSTALL_PREFIX,
+  # CMAKE_INSTALL_BINDIR and CMAKE_STRIP so, then runs the command put after
+  # it.
+  set(strip_tree ${CMAKE_CURRENT_BINARY_DIR}/cases/strip.tree)
+  function(build_strip_tree_then var prefix bindir strip)
+    set(options -DBUILD_TESTING=OFF -DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER})
+    if(CMAKE_TOOLCHAIN_FILE)
+      list(APPEND options -DCMAKE_TOOLCHAIN_FILE=${CMAKE_TOOLCHAIN_FILE} -DDEBIAN_ARCH=${DEBIAN_ARCH})
+    endif()
+    list(APPEND options -DCMAKE_INSTALL_PREFIX=${prefix} -DCMAKE_INSTALL_BINDIR=${bindir} -DCMAKE_STRIP=${strip})
+    # The programs are linked anew for each case: an install that stripped
+    # the tree's own (through a link) would leave them so for every case
+    # after it, and the make that --build-and-test runs would not see it.
+    set(${var} sh -c [[rm -f -- "$1/revdigits" "$1/modsucc" && shift && exec "$@"]] sh ${strip_tree}
+               ${CMAKE_CTEST_COMMAND} --build-and-test ${PROJECT_SOURCE_DIR} ${strip_tree}
+               --build-generator ${CMAKE_GENERATOR} --build-makeprogram ${CMAKE_MAKE_PROGRAM}
+               --build-noclean --build-options ${options} --test-command PARENT_SCOPE)
+  endfunction()
+  # sh -c "${strip_check}" <readelf> <folder> [<install command>...]: runs the
+  # install, if any, into <folder> emptied; then fails, naming the program,
+  # unless readelf lists the sections of revdigits and modsucc in <folder>,
+  # and no .comment among them.
+  set(strip_check [[
+folder=$1 && shift || exit
+if [ $# -gt 0 ]; then rm -rf "$folder" && "$@" || exit; fi
+for program in "$folder/revdigits" "$folder/modsucc"; do
+  sections=$("$0" -S -W "$program") || exit
+  case $sections in
+  *' .comment '*) echo "$program keeps its .comment section" >&2 && exit 1 ;;
+  *' .text '*) echo "$program is stripped" ;;
+  *) echo "$0 lists no .text section in $program" >&2 && exit 1 ;;
+  esac
+done]])
+  # The install, with nothing in its environment that moves what it installs
+  # or makes links of it.
+  set(strip_install ${CMAKE_COMMAND} -E env --unset=DESTDIR --unset=CMAKE_INSTALL_MODE)
+
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/cases/strip.under_an_absolute_bindir)
+  build_strip_tree_then(build /usr /usr/bin ${CMAKE_STRIP})
+  add_test(NAME strip.under_an_absolute_bindir
+           COMMAND ${build} sh -c "${strip_check}" ${CMAKE_READELF} ${dir}/stage/usr/bin
+                   ${strip_install} DESTDIR=${dir}/stage ${CMAKE_COMMAND} --install ${strip_tree} --strip)
+  # Configured for a prefix that is never installed to.
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/cases/strip.under_a_prefix_given_to_the_install)
+  build_strip_tree_then(build ${dir}/configured bin ${CMAKE_STRIP})
+  add_test(NAME strip.under_a_prefix_given_to_the_install
+           COMMAND ${build} sh -c "${strip_check}" ${CMAKE_READELF} ${dir}/given/bin
+                   ${strip_install} ${CMAKE_COMMAND} --install ${strip_tree} --prefix ${dir}/given --strip)
+  set_tests_properties(strip.under_an_absolute_bindir strip.under_a_prefix_given_to_the_install
+                       PROPERTIES RESOURCE_LOCK ${strip_tree})
+endif()
+# The cases the strip cases' tree must refuse (refusals.cmake). strip_install_refuses(<test>
+# <report> [FAILING_STRIP] [MODE <install mode>]): the programs installed
+# by the tree into @CASE@/stage/usr/local/bin, with DESTDIR, --strip and
+# CMAKE_INSTALL_MODE=<install mode>, then checked; with FAILING_STRIP, by
+# a strip that says what it was given and fails.
+function(strip_install_refuses test report)
+  parse_known_arguments("strip_install_refuses(${test})" 2 given "FAILING_STRIP" "MODE" "")
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/cases/${test})
+  set(strip ${CMAKE_STRIP})
+  if(given_FAILING_STRIP)
+    set(strip ${dir}/failing-strip)
+    file(WRITE ${strip} "#!/bin/sh\necho \"$*: a strip that always fails\" >&2\nexit 1\n")
+    file(CHMOD ${strip} FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
+                                         GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  endif()
+  set(mode "")
+  if(DEFINED given_MODE)
+    set(mode CMAKE_INSTALL_MODE=${given_MODE})
+  endif()
+  build_strip_tree_then(build /usr/local bin ${strip})
+  refusal_test(${test} "" "${report}"
+               ${build} sh -c "${strip_check}" ${CMAKE_READELF} ${dir}/stage/usr/local/bin
+               ${strip_install} DESTDIR=${dir}/stage ${mode} ${CMAKE_COMMAND} --install ${strip_tree} --strip)
+  set_tests_properties(${test} PROPERTIES RESOURCE_LOCK ${strip_tree})
+endfunction()
+# strip_check_refuses(<test> <report> <reader>): the check itself, with
+# <reader> for readelf, on the programs as built.
+function(strip_check_refuses test report reader)
+  parse_known_arguments("strip_check_refuses(${test})" 3 given "" "" "")
+  refusal_test(${test} "" "${report}" sh -c "${strip_check}" ${reader} $<TARGET_FILE_DIR:revdigits>)
+endfunction()
+
+
+# `cmake --install <tree> --prefix <folder>` puts every file where the
+# README's "Install from a build" says, and no other, and its
+# install_manifest.txt, which the README's removal reads, lists each of them
+# (installed_files.cmake). The README gives GNUInstallDirs' places on Linux,
+# in a tree configured without others.
+if(NOT WIN32 AND POSIX_SHELL AND CMAKE_INSTALL_BINDIR STREQUAL "bin" AND CMAKE_INSTALL_MANDIR STREQUAL "share/man"
+   AND CMAKE_INSTALL_DOCDIR STREQUAL "share/doc/${PROJECT_NAME}")
+  set(install_readme_says ${readme_prefix_files})
+  string(REPLACE ";" "\\;" files "${install_readme_says}")
+  set(install_check "-DFILES=${files}" -P ${CMAKE_CURRENT_SOURCE_DIR}/installed_files.cmake)
+  set(prefix ${CMAKE_CURRENT_BINARY_DIR}/cases/install.puts_every_file_where_the_readme_says/prefix)
+  # The install, into the prefix emptied, with nothing in its environment
+  # that moves what it installs or makes links of it.
+  add_test(NAME install.puts_every_file_where_the_readme_says
+           COMMAND sh -c [[rm -rf "$1" && "$2" --install "$3" --prefix "$1" >/dev/null && shift 3 && exec "$@"]]
+                   sh ${prefix} ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR}
+                   ${CMAKE_COMMAND} -DPREFIX=${prefix} -DMANIFEST=${CMAKE_BINARY_DIR}/install_manifest.txt ${install_check})
+  set_tests_properties(install.puts_every_file_where_the_readme_says PROPERTIES ENVIRONMENT "DESTDIR=;CMAKE_INSTALL_MODE=")
+endif()
