@@ -33,21 +33,8 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND CMAKE_STRIP AND CMAKE_READELF AND POSI
                --build-generator ${CMAKE_GENERATOR} --build-makeprogram ${CMAKE_MAKE_PROGRAM}
                --build-noclean --build-options ${options} --test-command PARENT_SCOPE)
   endfunction()
-  # sh -c "${strip_check}" <readelf> <folder> [<install command>...]: runs the
-  # install, if any, into <folder> emptied; then fails, naming the program,
-  # unless readelf lists the sections of revdigits and modsucc in <folder>,
-  # and no .comment among them.
-  set(strip_check [[
-folder=$1 && shift || exit
-if [ $# -gt 0 ]; then rm -rf "$folder" && "$@" || exit; fi
-for program in "$folder/revdigits" "$folder/modsucc"; do
-  sections=$("$0" -S -W "$program") || exit
-  case $sections in
-  *' .comment '*) echo "$program keeps its .comment section" >&2 && exit 1 ;;
-  *' .text '*) echo "$program is stripped" ;;
-  *) echo "$0 lists no .text section in $program" >&2 && exit 1 ;;
-  esac
-done]])
+  # sh strip.sh <readelf> <folder> [<install command>...]: the check.
+  set(strip_check ${POSIX_SHELL} ${CMAKE_CURRENT_SOURCE_DIR}/strip.sh)
   # The install, with nothing in its environment that moves what it installs
   # or makes links of it.
   set(strip_install ${CMAKE_COMMAND} -E env --unset=DESTDIR --unset=CMAKE_INSTALL_MODE)
@@ -55,48 +42,28 @@ done]])
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/cases/strip.under_an_absolute_bindir)
   build_strip_tree_then(build /usr /usr/bin ${CMAKE_STRIP})
   add_test(NAME strip.under_an_absolute_bindir
-           COMMAND ${build} sh -c "${strip_check}" ${CMAKE_READELF} ${dir}/stage/usr/bin
+           COMMAND ${build} ${strip_check} ${CMAKE_READELF} ${dir}/stage/usr/bin
                    ${strip_install} DESTDIR=${dir}/stage ${CMAKE_COMMAND} --install ${strip_tree} --strip)
   # Configured for a prefix that is never installed to.
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/cases/strip.under_a_prefix_given_to_the_install)
   build_strip_tree_then(build ${dir}/configured bin ${CMAKE_STRIP})
   add_test(NAME strip.under_a_prefix_given_to_the_install
-           COMMAND ${build} sh -c "${strip_check}" ${CMAKE_READELF} ${dir}/given/bin
+           COMMAND ${build} ${strip_check} ${CMAKE_READELF} ${dir}/given/bin
                    ${strip_install} ${CMAKE_COMMAND} --install ${strip_tree} --prefix ${dir}/given --strip)
   set_tests_properties(strip.under_an_absolute_bindir strip.under_a_prefix_given_to_the_install
                        PROPERTIES RESOURCE_LOCK ${strip_tree})
+  # The check's own cases, and the install's that it must refuse, which
+  # take turns with the tree too.
+  set(options -DBUILD_TESTING=OFF -DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER})
+  if(CMAKE_TOOLCHAIN_FILE)
+    list(APPEND options -DCMAKE_TOOLCHAIN_FILE=${CMAKE_TOOLCHAIN_FILE} -DDEBIAN_ARCH=${DEBIAN_ARCH})
+  endif()
+  list(JOIN options " " options)
+  case_script(${CMAKE_CURRENT_SOURCE_DIR}/strip.cases.sh RESOURCE_LOCK ${strip_tree}
+              CHECKER=${CMAKE_CURRENT_SOURCE_DIR}/strip.sh READELF=${CMAKE_READELF} STRIP=${CMAKE_STRIP}
+              BUILT=$<TARGET_FILE_DIR:revdigits> CTEST=${CMAKE_CTEST_COMMAND} SOURCE=${PROJECT_SOURCE_DIR}
+              TREE=${strip_tree} "GENERATOR=${CMAKE_GENERATOR}" MAKE=${CMAKE_MAKE_PROGRAM} "OPTIONS=${options}")
 endif()
-# The cases the strip cases' tree must refuse (refusals.cmake). strip_install_refuses(<test>
-# <report> [FAILING_STRIP] [MODE <install mode>]): the programs installed
-# by the tree into @CASE@/stage/usr/local/bin, with DESTDIR, --strip and
-# CMAKE_INSTALL_MODE=<install mode>, then checked; with FAILING_STRIP, by
-# a strip that says what it was given and fails.
-function(strip_install_refuses test report)
-  parse_known_arguments("strip_install_refuses(${test})" 2 given "FAILING_STRIP" "MODE" "")
-  set(dir ${CMAKE_CURRENT_BINARY_DIR}/cases/${test})
-  set(strip ${CMAKE_STRIP})
-  if(given_FAILING_STRIP)
-    set(strip ${dir}/failing-strip)
-    file(WRITE ${strip} "#!/bin/sh\necho \"$*: a strip that always fails\" >&2\nexit 1\n")
-    file(CHMOD ${strip} FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
-                                         GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-  endif()
-  set(mode "")
-  if(DEFINED given_MODE)
-    set(mode CMAKE_INSTALL_MODE=${given_MODE})
-  endif()
-  build_strip_tree_then(build /usr/local bin ${strip})
-  refusal_test(${test} "" "${report}"
-               ${build} sh -c "${strip_check}" ${CMAKE_READELF} ${dir}/stage/usr/local/bin
-               ${strip_install} DESTDIR=${dir}/stage ${mode} ${CMAKE_COMMAND} --install ${strip_tree} --strip)
-  set_tests_properties(${test} PROPERTIES RESOURCE_LOCK ${strip_tree})
-endfunction()
-# strip_check_refuses(<test> <report> <reader>): the check itself, with
-# <reader> for readelf, on the programs as built.
-function(strip_check_refuses test report reader)
-  parse_known_arguments("strip_check_refuses(${test})" 3 given "" "" "")
-  refusal_test(${test} "" "${report}" sh -c "${strip_check}" ${reader} $<TARGET_FILE_DIR:revdigits>)
-endfunction()
 
 
 # `cmake --install <tree> --prefix <folder>` puts every file where the

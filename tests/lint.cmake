@@ -2,12 +2,9 @@
 # tests/CMakeLists.txt, which labels its tests lint (labelled_include), the
 # label the lint test preset runs.
 
-# The lints' tests:
-# clang-format on the C++ sources, shellcheck on the shell scripts and groff
-# on the manual pages, each beside a case it must refuse, given the same
-# command (refusals.cmake). The build itself runs clang-tidy and cppcheck on
-# every source it compiles; their cases build, outside `all`, a source with a
-# finding of one of them, the other turned off for it.
+# The lints' tests: clang-format on the C++ sources, shellcheck on the shell
+# scripts and groff on the manual pages. The build itself runs clang-tidy
+# and cppcheck on every source it compiles. Their cases are at the end.
 # shell_scripts(<out> <folder>...): each file in the folders, at any depth,
 # whose first line runs sh or bash. A tree without git (the source tarball)
 # has them too.
@@ -70,62 +67,18 @@ if(LINT)
   add_test(NAME lint.manual_pages
            COMMAND ${page_check} -DPAGES=${listed} -P ${CMAKE_CURRENT_SOURCE_DIR}/manual_pages.cmake)
 endif()
-# The lints' own cases. clang-format's --Werror and
-# shellcheck's status fail a finding by those tools' own rules; groff's
-# warnings reach the test through manual_pages.cmake, and clang-tidy's and
-# cppcheck's findings fail the build through CMake's <LANG>_CLANG_TIDY and
-# <LANG>_CPPCHECK: those have cases.
-# lint_copy(<copy> <test> <files> <text> <replacement>): in <copy>, the
-# first of <files> with the first <text> in it replaced, in the case's
-# folder under the file's own name, which the lints read.
-function(lint_copy out test files text replacement)
-  list(GET files 0 file)
-  get_filename_component(name ${file} NAME)
-  set(copy ${CMAKE_CURRENT_BINARY_DIR}/cases/${test}/${name})
-  changed_copy(${copy} ${file} "${text}" "${replacement}" FIRST)
-  set(${out} ${copy} PARENT_SCOPE)
-endfunction()
-# manual_pages: the first page with the first <text> in it replaced.
-function(manual_pages_refuses test report text replacement)
-  parse_known_arguments("manual_pages_refuses(${test})" 4 given "" "" "")
-  lint_copy(copy ${test} "${pages}" "${text}" "${replacement}")
-  refusal_test(${test} "" "${report}" ${page_check} -DPAGES=${copy} -P ${CMAKE_CURRENT_SOURCE_DIR}/manual_pages.cmake)
-endfunction()
-# clang_tidy, cppcheck: the build of the target lint_<lint>_case, which the
-# build itself does not build, of the source <text> (@CASE@/finding.cpp),
-# with the other lint turned off for it. They build in the one tree, so one
-# at a time.
-function(build_lint_refuses lint other test report text)
-  set(dir ${CMAKE_CURRENT_BINARY_DIR}/cases/${test})
-  file(WRITE ${dir}/finding.cpp "${text}")
-  add_executable(lint_${lint}_case EXCLUDE_FROM_ALL ${dir}/finding.cpp)
-  set_target_properties(lint_${lint}_case PROPERTIES ${other} "")
-  refusal_test(${test} "" "${report}" ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target lint_${lint}_case)
-  set_tests_properties(${test} PROPERTIES RESOURCE_LOCK build-tree)
-endfunction()
-function(clang_tidy_refuses test report text)
-  parse_known_arguments("clang_tidy_refuses(${test})" 3 given "" "" "")
-  build_lint_refuses(clang_tidy CXX_CPPCHECK ${test} "${report}" "${text}")
-endfunction()
-function(cppcheck_refuses test report text)
-  parse_known_arguments("cppcheck_refuses(${test})" 3 given "" "" "")
-  build_lint_refuses(cppcheck CXX_CLANG_TIDY ${test} "${report}" "${text}")
-endfunction()
-
-
-# The lints, in the lint tree. manual_pages guards against a manual page the
-# packages ship that groff renders with a warning: the first page with an .el
-# that no .ie comes before, of which groff warns only with -ww. clang_tidy and
-# cppcheck guard against a finding in the programs' sources that the lint
-# build would pass: a source with a finding. cppcheck's is a style finding,
-# which it fails only with --error-exitcode, and of which the compiler says
-# nothing.
-manual_pages_refuses(lint.manual_pages.refuses_a_warning "warning: unbalanced .el request\n"
-  "\n.SH " "\n.el unbalanced\n.SH ")
-# clang_tidy, cppcheck: a source with a finding. cppcheck's is a style
-# finding, which it fails only with --error-exitcode, and of which the
-# compiler says nothing.
-clang_tidy_refuses(lint.clang_tidy.refuses_a_finding "@CASE@/finding.cpp:3:20: error: use nullptr [modernize-use-nullptr,-warnings-as-errors]\n"
-  "int main()\n{\n    int *pointer = 0;\n    (void)pointer;\n}\n")
-cppcheck_refuses(lint.cppcheck.refuses_a_finding "@CASE@/finding.cpp:3:9: style: Variable 'numbers' can be declared as const array [constVariable]\n"
-  "int main()\n{\n    int numbers[2] = {0, 1};\n    return numbers[1];\n}\n")
+# The lints' own cases (cmake/lint.cases.sh). clang-tidy's and cppcheck's
+# build the target lint_<lint>_case, outside `all`, of the source the case
+# writes in its folder, with the other lint turned off for it; they build in
+# the one tree, so one at a time.
+foreach(lint clang_tidy cppcheck)
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/cases/lint.${lint}.refuses_a_finding/finding.cpp)
+  set_source_files_properties(${source} PROPERTIES GENERATED ON)
+  add_executable(lint_${lint}_case EXCLUDE_FROM_ALL ${source})
+endforeach()
+set_target_properties(lint_clang_tidy_case PROPERTIES CXX_CPPCHECK "")
+set_target_properties(lint_cppcheck_case PROPERTIES CXX_CLANG_TIDY "")
+list(GET pages 0 page)
+case_script(${PROJECT_SOURCE_DIR}/cmake/lint.cases.sh RESOURCE_LOCK build-tree TREE=${CMAKE_BINARY_DIR}
+            GROFF=${groff_PROGRAM} PAGE=${page} PAGE_CHECK=${CMAKE_CURRENT_SOURCE_DIR}/manual_pages.cmake
+            WHERE manual_pages clang_tidy cppcheck)
