@@ -86,7 +86,7 @@ test_case(modsucc   reports_write_error_when_closed     "5"    ""  STATUS 1 REDI
 # which writes each argument as "[<arg>]" and a line end, copies its standard
 # input to standard error and exits with the number of its arguments. These
 # show that what a case gives reaches the program whole; what the runner must
-# fail is in refusals.cmake.
+# fail is at the end of this file (MISMATCH).
 #         program   behaviour                         stdin       stdout
 test_case(stand_in  passes_arguments_whole            ""          "[a b]\n[-x]\n"
           ARGS "a b" -x STATUS 2)

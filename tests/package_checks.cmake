@@ -14,7 +14,8 @@ set(package_checks_scripts ${CMAKE_CURRENT_LIST_DIR})
 # first time it is asked; two tests asking at once can each try to make it,
 # and one fails ("attempt to write a readonly database"). The tests ask with
 # a database of this tree's, made once here: rpm_query, or the scripts' -DRPM
-# and -DRPM_DBPATH (rpm_script; rpm_script_values, for a script of cases). A macro, so that these are the caller's.
+# and -DRPM_DBPATH (rpm_script; rpm_script_values, a script of cases'). A
+# macro, so that these are the caller's.
 macro(package_rpm_database)
   need(rpm rpm "to read the .rpm" ${ARGN})
   set(rpm_database ${CMAKE_CURRENT_BINARY_DIR}/rpmdb)
