@@ -86,7 +86,7 @@ test_case(modsucc   reports_write_error_when_closed     "5"    ""  STATUS 1 REDI
 # which writes each argument as "[<arg>]" and a line end, copies its standard
 # input to standard error and exits with the number of its arguments. These
 # show that what a case gives reaches the program whole; what the runner must
-# fail is in refusals.cmake.
+# fail is at the end of this file (MISMATCH).
 #         program   behaviour                         stdin       stdout
 test_case(stand_in  passes_arguments_whole            ""          "[a b]\n[-x]\n"
           ARGS "a b" -x STATUS 2)
@@ -98,3 +98,48 @@ test_case(stand_in  passes_all_through_a_redirection  "x"         "[a b]\nx"
 test_case(stand_in  passes_the_launcher_whole         ""          "[a]\n"  ARGS a STATUS 1
           LAUNCHER ${CMAKE_COMMAND} -E env ${launcher})
 
+
+# The runner's own cases (run.cmake), of the suite's core: a case of
+# test_case's that the program does not meet, which it must fail with the
+# report (MISMATCH). The stand-in (runner.*) writes each argument as "[<arg>]" and a
+# line end, copies its standard input to standard error and exits with the
+# number of its arguments.
+#         program   behaviour                       stdin  stdout      keywords
+test_case(stand_in  reports_wrong_byte              ""     "[a c]\n"   ARGS "a b" STATUS 1
+          MISMATCH "stdout:\n  expected \"[a c]\\n\"\n  got      \"[a b]\\n\"\n")
+test_case(stand_in  reports_line_end_not_expected   ""     "[a]"       ARGS a STATUS 1
+          MISMATCH "stdout:\n  expected \"[a]\"\n  got      \"[a]\\n\"\n")
+test_case(stand_in  reports_white_space_difference  ""     "[a\tb]\n"  ARGS "a b" STATUS 1
+          MISMATCH "stdout:\n  expected \"[a\\tb]\\n\"\n  got      \"[a b]\\n\"\n")
+test_case(stand_in  reports_wrong_status            ""     "[a]\n"     ARGS a
+          MISMATCH "exit status: expected 0, got 1\n")
+test_case(stand_in  reports_unexpected_stderr       "oops" ""
+          MISMATCH "stderr:\n  expected \"\"\n  got      \"oops\"\n")
+# The stand-in copies all its input to standard error and so leaves none unread.
+test_case(stand_in  reports_wrong_bytes_left_unread "x"    ""          STDERR "x" UNREAD "x"
+          MISMATCH "unread:\n  expected \"x\"\n  got      \"\"\n")
+# Under valgrind (the memcheck tree's RUN_PROGRAMS_UNDER, with the status it
+# fails an error with, valgrind_status), a stand-in that loses memory writes
+# what it always does, but valgrind fails it with that status: the case
+# passes only when the runner reports that status, not the stand-in's own.
+if(DEFINED valgrind_status)
+  test_case(stand_in runs_under_valgrind            ""     "[--leak]\n" ARGS --leak STATUS 1
+            MISMATCH "exit status: expected 1, got ${valgrind_status}\n")
+endif()
+# In a cross build the emulator is what runs the programs: where the host
+# cannot run them itself, the stand-in run without it writes nothing.
+if(only_the_emulator_runs_programs)
+  test_case(stand_in runs_only_under_the_emulator   ""     "[a]\n"     ARGS a STATUS 1 LAUNCHER ""
+            MISMATCH "stdout:\n  expected \"[a]\\n\"\n  got      \"\"\n")
+endif()
+# In wrong_programs/, which the build makes, revdigits is a copy of modsucc.
+# A TEST_PROGRAM_DIR that is not there, or that lacks the program, fails the
+# case: it never falls back on the program built.
+set(wrong_programs ${CMAKE_CURRENT_BINARY_DIR}/wrong_programs)
+test_case(revdigits runs_the_copy_in_TEST_PROGRAM_DIR "" " 4 3 2" ENVIRONMENT TEST_PROGRAM_DIR=${wrong_programs}
+          MISMATCH "stdout:\n  expected \" 4 3 2\"\n  got      \"1\"\n")
+test_case(revdigits needs_TEST_PROGRAM_DIR_to_exist "" " 4 3 2"
+          ENVIRONMENT TEST_PROGRAM_DIR=${wrong_programs}/no-such-directory
+          MISMATCH "no program to test: TEST_PROGRAM_DIR names ${wrong_programs}/no-such-directory, which is not a directory\n")
+test_case(modsucc needs_the_program_in_TEST_PROGRAM_DIR "5" "6" ENVIRONMENT TEST_PROGRAM_DIR=${wrong_programs}
+          MISMATCH "no program to test: TEST_PROGRAM_DIR names ${wrong_programs}, which holds no modsucc${CMAKE_EXECUTABLE_SUFFIX}\n")

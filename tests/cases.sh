@@ -13,11 +13,13 @@
 #   stdout <<'END'         the here-text is whole lines, in order and one
 #   stderr <<'END'         after the other, that the last run wrote there
 # A here-text whose END is quoted is taken as it stands; unquoted (<<END),
-# $VALUE and $(...) in it are the test's values, the way to write a path
-# or a date the test is given. A file a here-text cannot hold (no last line
-# end, a CR) is made by change with printf. Never pipe into run, stdout or
-# stderr: in a pipe they run in a subshell; a failure there still fails the
-# case, and a run there does not count.
+# $VALUE and $(...) in it are the test's values, the way to write a path or
+# a date the test is given. The shell expands it as it reads the script, in
+# every case, so its $(...) reads no file a case makes. A file a here-text
+# cannot hold (no last line end, a CR) is made by change with printf. Never
+# pipe into run, stdout or stderr: in a pipe they run in a subshell; a
+# failure there still fails the case, and a run there does not count. An
+# empty here-text is never held.
 # The case fails on the first of these that does not hold, when it has no
 # run, and when the script lacks it.
 set -u

@@ -14,7 +14,8 @@ set(package_checks_scripts ${CMAKE_CURRENT_LIST_DIR})
 # first time it is asked; two tests asking at once can each try to make it,
 # and one fails ("attempt to write a readonly database"). The tests ask with
 # a database of this tree's, made once here: rpm_query, or the scripts' -DRPM
-# and -DRPM_DBPATH (rpm_script). A macro, so that these are the caller's.
+# and -DRPM_DBPATH (rpm_script; rpm_script_values, a script of cases'). A
+# macro, so that these are the caller's.
 macro(package_rpm_database)
   need(rpm rpm "to read the .rpm" ${ARGN})
   set(rpm_database ${CMAKE_CURRENT_BINARY_DIR}/rpmdb)
@@ -22,6 +23,7 @@ macro(package_rpm_database)
   execute_process(COMMAND ${rpm_PROGRAM} --initdb --dbpath ${rpm_database} COMMAND_ERROR_IS_FATAL ANY)
   set(rpm_query ${rpm_PROGRAM} --dbpath ${rpm_database})
   set(rpm_script -DRPM=${rpm_PROGRAM} -DRPM_DBPATH=${rpm_database})
+  set(rpm_script_values RPM=${rpm_PROGRAM} RPM_DBPATH=${rpm_database})
 endmacro()
 
 # package_cpack_test(): the packages are made by a test of their own,
@@ -31,7 +33,7 @@ endmacro()
 function(package_cpack_test)
   add_test(NAME packages.cpack COMMAND ${CMAKE_CPACK_COMMAND} --config ${CMAKE_BINARY_DIR}/CPackConfig.cmake
            WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-  set_tests_properties(packages.cpack PROPERTIES FIXTURES_SETUP packages LABELS package)
+  set_tests_properties(packages.cpack PROPERTIES FIXTURES_SETUP packages)
 endfunction()
 
 # package_unpack(<test> <package> <into> <folder> <names> SETUP <fixture>
@@ -43,8 +45,7 @@ function(package_unpack test package into folder names)
   add_test(NAME ${test}
            COMMAND ${CMAKE_COMMAND} -DPACKAGE=${package} -DINTO=${into} -DPROGRAMS=${folder} "-DNAMES=${names}"
                    -P ${package_checks_scripts}/unpack_package.cmake)
-  set_tests_properties(${test} PROPERTIES FIXTURES_SETUP ${given_SETUP} FIXTURES_REQUIRED ${given_REQUIRES}
-                                          LABELS package)
+  set_tests_properties(${test} PROPERTIES FIXTURES_SETUP ${given_SETUP} FIXTURES_REQUIRED ${given_REQUIRES})
 endfunction()
 
 # package_dates(<test> <package> <unpacked> <fixture> [EPOCH <epoch>]):
@@ -57,7 +58,7 @@ function(package_dates test package unpacked fixture)
            COMMAND ${CMAKE_COMMAND} -DPACKAGE=${package} -DUNPACKED=${unpacked} ${rpm_script}
                    -DRELEASE_EPOCH=${release_epoch} -DRELEASE_DATE=${release_date}
                    -P ${package_checks_scripts}/package_dates.cmake)
-  set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED ${fixture} LABELS package)
+  set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED ${fixture})
   if(DEFINED given_EPOCH)
     set_tests_properties(${test} PROPERTIES ENVIRONMENT SOURCE_DATE_EPOCH=${given_EPOCH})
   endif()
@@ -66,14 +67,14 @@ endfunction()
 # package_packed_twice(<test> <into> <names> [EPOCH <epoch>] [SETUP
 # <fixture>]): cpack run twice more on this tree, into <into>/1 and
 # <into>/2, must make the packages <names> with the same bytes
-# (packed_twice.cmake); after packages.cpack, since each cpack run makes the
-# tree's cpack-home anew. SETUP names the fixture of the packages it leaves.
+# (packed_twice.cmake), after packages.cpack. SETUP names the fixture of the
+# packages it leaves.
 function(package_packed_twice test into names)
   parse_known_arguments("package_packed_twice(${test})" 3 given "" "EPOCH;SETUP" "")
   add_test(NAME ${test}
            COMMAND ${CMAKE_COMMAND} -DCPACK=${CMAKE_CPACK_COMMAND} -DCONFIG=${CMAKE_BINARY_DIR}/CPackConfig.cmake
                    -DINTO=${into} "-DPACKAGES=${names}" -P ${package_checks_scripts}/packed_twice.cmake)
-  set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED packages LABELS package)
+  set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED packages)
   if(DEFINED given_EPOCH)
     set_tests_properties(${test} PROPERTIES ENVIRONMENT SOURCE_DATE_EPOCH=${given_EPOCH})
   endif()
@@ -147,7 +148,7 @@ function(package_tool_checks kind package)
            WORKING_DIRECTORY ${dir}/${kind}.changelog_holds_every_release)
   package_field(${kind}.is_for_${given_ARCH} ${given_ARCH} ${field})
   set_tests_properties(${tool_check} ${kind}.changelog_holds_every_release ${kind}.is_for_${given_ARCH}
-                       PROPERTIES LABELS package FIXTURES_REQUIRED package.${kind})
+                       PROPERTIES FIXTURES_REQUIRED package.${kind})
 endfunction()
 
 # package_checks_cover(<check>...): each kind of package this tree makes, as

@@ -5,7 +5,7 @@ documents() {
   mkdir -p packaging/keys && cp -R "$ROOT/cmake" "$ROOT/README.md" "$ROOT/HACKING.md" . &&
   cp -R "$ROOT/packaging/repository.cmake" "$ROOT/packaging/reproducible.cmake" "$ROOT/packaging/keyring" packaging/
 }
-check() { "$CMAKE" -DROOT="$PWD" -P "$CHECK"; }
+check() { "$CMAKE" -DROOT="$PWD" -P "$CHECKER"; }
 
 # Guards against a key file of packaging/keys/ named for another key than
 # the one it holds.

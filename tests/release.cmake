@@ -2,8 +2,7 @@
 # (RELEASE_CHECKS, every preset), included at the end of tests/CMakeLists.txt:
 # the program packages' checks (package_checks.cmake), the source tarball's,
 # and the documents' (the copyright file, the keys, the README's lists of
-# what is installed). In the trees that set TEST_TOOLING, the cases of the
-# release's own tools and checkers too (tooling.cmake, below).
+# what is installed). tests/CMakeLists.txt labels them package.
 include(package_checks.cmake)
 
 # With TEST_PACKAGES, each package is unpacked by a fixture of its own,
@@ -44,8 +43,7 @@ foreach(kind IN LISTS packages_tested)
            COMMAND ${CMAKE_COMMAND} -DCTEST=${CMAKE_CTEST_COMMAND} -DTREE=${CMAKE_CURRENT_BINARY_DIR}
                    -DPROGRAMS=${programs_${kind}} -DDIR=${dir} -DJOBS=${cores}
                    -P ${CMAKE_CURRENT_SOURCE_DIR}/package_cases.cmake)
-  set_tests_properties(${kind}.program_cases PROPERTIES FIXTURES_REQUIRED package.${kind} RUN_SERIAL ON
-                                                        LABELS package)
+  set_tests_properties(${kind}.program_cases PROPERTIES FIXTURES_REQUIRED package.${kind} RUN_SERIAL ON)
 endforeach()
 
 # The .deb's copyright file is written by hand; its licence must be LICENSE's.
@@ -61,7 +59,7 @@ add_test(NAME packaging.keys_are_the_ones_the_documents_name
 
 # Every date in each package (package_dates.cmake): its archives' and files'
 # are SOURCE_DATE_EPOCH's, its gzip streams hold none and its manual pages
-# bear the newest release's day. Its own cases are in tooling_refusals.cmake.
+# bear the newest release's day. Its own cases are tests/package_dates.cases.sh.
 if(packages_tested)
   need(zipinfo unzip "to read the .zip's dates" SETTING TEST_PACKAGES)
 endif()
@@ -78,7 +76,7 @@ if("deb" IN_LIST packages_tested)
 endif()
 if("rpm" IN_LIST packages_tested)
   need(rpm rpm "to read the .rpm's %changelog" SETTING TEST_PACKAGES)
-  set(changelog_tool_RPM ${rpm_PROGRAM} -DRPM_DBPATH=${rpm_database})
+  set(changelog_tool_RPM ${rpm_PROGRAM})
 endif()
 
 # The .deb's and the .rpm's checks by their own tools (package_tool_checks),
@@ -89,7 +87,7 @@ if("deb" IN_LIST packages_tested)
   package_tool_checks(deb ${deb} ARCH ${DEBIAN_ARCH}
                       CHANGELOG ${CMAKE_CURRENT_BINARY_DIR}/packages/deb/usr/share/doc/${PROJECT_NAME}/changelog.gz)
   package_field(deb.names_built_using "${CPACK_DEBIAN_BUILT_USING}" ${dpkg_deb_PROGRAM} --field ${deb} Built-Using)
-  set_tests_properties(deb.names_built_using PROPERTIES LABELS package FIXTURES_REQUIRED package.deb)
+  set_tests_properties(deb.names_built_using PROPERTIES FIXTURES_REQUIRED package.deb)
 endif()
 if("rpm" IN_LIST packages_tested)
   set(rpm ${CMAKE_BINARY_DIR}/${package_file_rpm})
@@ -97,7 +95,7 @@ if("rpm" IN_LIST packages_tested)
   # The licence is %license, so that rpm installs it even with documents
   # left out: rpm's own list of the .rpm's licence files is LICENSE alone.
   package_field(rpm.license_is_license ${rpm_license} ${rpm_query} -qp --licensefiles ${rpm})
-  set_tests_properties(rpm.license_is_license PROPERTIES LABELS package FIXTURES_REQUIRED package.rpm)
+  set_tests_properties(rpm.license_is_license PROPERTIES FIXTURES_REQUIRED package.rpm)
 endif()
 
 # The packages packed again with another epoch, the epochs cpack refuses,
@@ -159,8 +157,6 @@ if(EXISTS ${PROJECT_SOURCE_DIR}/.git AND GIT_PROGRAM AND POSIX_SHELL)
                    -DRELEASE_DATE=${release_date} -P ${CMAKE_CURRENT_SOURCE_DIR}/package_dates.cmake)
   set_tests_properties(source.holds_the_tracked_files_and_names_head source.dates
                        PROPERTIES FIXTURES_REQUIRED source.tarball)
-  set_tests_properties(source.tarball source.holds_the_tracked_files_and_names_head source.dates
-                       PROPERTIES LABELS source)
 else()
   message(STATUS "${PROJECT_SOURCE_DIR} is no git checkout, or git or sh was not found: "
                  "the source tarball's tests are left out")
@@ -196,18 +192,10 @@ foreach(kind IN LISTS packages_tested)
   add_test(NAME ${kind}.holds_what_the_readme_says
            COMMAND ${CMAKE_COMMAND} -DPREFIX=${prefix} "-DFILES=${files}"
                    -P ${CMAKE_CURRENT_SOURCE_DIR}/installed_files.cmake)
-  set_tests_properties(${kind}.holds_what_the_readme_says PROPERTIES LABELS package
-                       FIXTURES_REQUIRED package.${kind})
+  set_tests_properties(${kind}.holds_what_the_readme_says PROPERTIES FIXTURES_REQUIRED package.${kind})
 endforeach()
 
 # Each kind of package this tree makes is tested (package_checks_cover).
 if(TEST_PACKAGES)
   package_checks_cover(unpack program_cases dates holds_what_the_readme_says)
-endif()
-
-# The cases of the release's own tools and checkers, which do the same on
-# every tree of a kind of host: in the trees that TEST_TOOLING names (the
-# amd64 and windows presets), never in the others (tooling.cmake).
-if(TEST_TOOLING)
-  include(tooling.cmake)
 endif()

@@ -1,4 +1,4 @@
-# keys_check.cmake ($CHECK) on a key file as a package installs it, against
+# keys_check.cmake ($CHECKER) on a key file as a package installs it, against
 # keys/, the folder it was made from, of $KEYS's two keys made for the
 # cases: A2D6... and A974....
 keys() {
@@ -6,7 +6,7 @@ keys() {
 }
 # binary <file> <key file>...: the keys, as one binary keyring, as apt reads it.
 binary() { out=$1 && shift && for file; do gpg --batch --dearmor <"$file" || return; done >"$out"; }
-check() { "$CMAKE" -DKEYS="$PWD/keys" -DFILE="$PWD/$1" -DFORM="$2" -P "$CHECK"; }
+check() { "$CMAKE" -DKEYS="$PWD/keys" -DFILE="$PWD/$1" -DFORM="$2" -P "$CHECKER"; }
 
 # Guards against a package that lacks a key of the folder.
 begin refuses_a_package_that_lacks_a_key
