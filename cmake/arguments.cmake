@@ -8,7 +8,7 @@
 # "test_case(modsucc x)". A macro, so that it reads the caller's arguments and
 # sets the caller's <prefix>_<keyword>.
 include_guard(GLOBAL)
-include(${CMAKE_CURRENT_LIST_DIR}/stop.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/errors.cmake)
 
 macro(parse_known_arguments call first prefix options one_value multi_value)
   cmake_parse_arguments(PARSE_ARGV ${first} ${prefix} "${options}" "${one_value}" "${multi_value}")

@@ -1,6 +1,6 @@
 # Builds with clang++ and LLVM's libc++ in place of g++ and libstdc++ (Debian
 # packages clang, libc++-dev and libc++abi-dev), for the libcxx preset.
-include(${CMAKE_CURRENT_LIST_DIR}/stop.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/errors.cmake)
 set(libcxx_packages "clang libc++-dev libc++abi-dev")
 
 find_program(libcxx_compiler clang++)

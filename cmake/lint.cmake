@@ -5,7 +5,7 @@
 # tests/CMakeLists.txt) check the sources' format with clang-format, the
 # shell scripts with shellcheck and the manual pages with groff. Every tool
 # the lints use is looked for here, and a missing one stops configuring.
-include(${CMAKE_CURRENT_LIST_DIR}/stop.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/errors.cmake)
 option(LINT "Run clang-tidy and cppcheck on every source built, and the lints as tests labelled lint" OFF)
 if(LINT)
   foreach(variable IN ITEMS CMAKE_CXX_CLANG_TIDY CMAKE_CXX_CPPCHECK)

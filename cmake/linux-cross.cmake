@@ -2,7 +2,7 @@
 # the architecture the preset names in DEBIAN_ARCH (Debian's name for it, a
 # line of cmake/architectures.cmake). The tests run the programs under
 # qemu-user.
-include(${CMAKE_CURRENT_LIST_DIR}/stop.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/errors.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/architectures.cmake)
 architecture("${DEBIAN_ARCH}")
 # Projects that CMake makes to check the compiler read this file too.

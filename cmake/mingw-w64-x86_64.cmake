@@ -1,6 +1,6 @@
 # Cross-compiles for the 64-bit Windows console with MinGW-w64 (Debian package
 # g++-mingw-w64-x86-64). The tests run the programs under wine.
-include(${CMAKE_CURRENT_LIST_DIR}/stop.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/errors.cmake)
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 

@@ -27,7 +27,7 @@
 # stops the conversion with "CHANGELOG.md:<line>: <what is wrong>" on standard
 # error: nothing is dropped in silence.
 cmake_minimum_required(VERSION 3.20...3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../cmake/stop.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/errors.cmake)
 
 get_filename_component(shown "${CHANGELOG}" NAME)
 set(n 0)

@@ -4,7 +4,7 @@
 # <project>_* in a tree, that no tree lists, or that two trees made, stops
 # the release. Called by release.cmake; tests/collect_packages.cmake calls it
 # for its own cases.
-include(${CMAKE_CURRENT_LIST_DIR}/../cmake/stop.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/errors.cmake)
 function(collect_packages project into)
   set(collected "")
   set(unexpected "")

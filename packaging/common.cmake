@@ -5,7 +5,7 @@
 # settings. Included before project(), since the changelogs that
 # packaging/changelog.cmake writes are signed by the maintainer.
 include_guard(GLOBAL)
-include(${CMAKE_CURRENT_LIST_DIR}/../cmake/stop.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/errors.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/hermetic.cmake)
 
 # The .deb's maintainer and the .rpm's packager, who also signs the

@@ -63,7 +63,7 @@
 # whose gzip commands run under `cmake -E env ${hermetic_unset}`, for a build
 # that no release runs: GZIP, the one variable gzip reads, is the options it
 # would add to -9n.
-include(${CMAKE_CURRENT_LIST_DIR}/../cmake/stop.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/errors.cmake)
 set(hermetic_set LC_ALL=C TZ=UTC PATH=/usr/bin:/bin:/usr/sbin:/sbin GIT_CONFIG_NOSYSTEM=1)
 set(hermetic_let_in SOURCE_DATE_EPOCH CMAKE_BUILD_PARALLEL_LEVEL CTEST_PARALLEL_LEVEL
                     RELEASE_SIGNING_KEY GNUPGHOME TMPDIR)

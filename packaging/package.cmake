@@ -2,7 +2,7 @@
 # `cmake --build <build> --target package`: for Linux a .deb, a .tar.gz and
 # an .rpm, for Windows a .zip.
 include(GNUInstallDirs)
-include(${PROJECT_SOURCE_DIR}/cmake/stop.cmake)
+include(${PROJECT_SOURCE_DIR}/cmake/errors.cmake)
 # Documents are compressed by gzipped() (common.cmake).
 
 if(WIN32)
@@ -46,7 +46,7 @@ else()
             set(error "@CMAKE_STRIP@: ${status}")
           endif()
         endif()
-        include("@PROJECT_SOURCE_DIR@/cmake/stop.cmake")
+        include("@PROJECT_SOURCE_DIR@/cmake/errors.cmake")
         stop("could not strip ${file}: ${error}\nthe install stopped: ${name} is not stripped")
       endforeach()
     endif()]] strip @ONLY)

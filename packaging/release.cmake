@@ -15,7 +15,7 @@
 # the release before anything is built: that version was released from other
 # sources. Made again from its tag, a release gives the same bytes.
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../cmake/stop.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/errors.cmake)
 get_filename_component(root "${CMAKE_CURRENT_LIST_DIR}" DIRECTORY)
 
 # The project's path, which every build tree is under, of characters every

@@ -9,7 +9,7 @@
 #   cmake -DREPOSITORY=<folder> -DEPOCH=<epoch> -P packaging/repository.cmake
 #     makes the unsigned metadata of a folder of packages, as a rebuild compares it.
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../cmake/stop.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/errors.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/reproducible.cmake)
 
 # How long the metadata may be trusted after it is signed: a client that

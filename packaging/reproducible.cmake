@@ -61,7 +61,7 @@
 # Included by release.cmake, repository.cmake, source-tarball.cmake,
 # cpack-options.cmake.in, normalise.cmake, tests/package_dates.cmake and tests/source_date_epoch.cmake.
 include_guard(GLOBAL)
-include(${CMAKE_CURRENT_LIST_DIR}/../cmake/stop.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/errors.cmake)
 
 # use_source_date_epoch(<default>): the epoch, read and checked as above
 # (<default> is the newest release's), left in the environment for the tools

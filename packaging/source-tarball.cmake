@@ -15,7 +15,7 @@
 # (source_blob_<path>) and GIT, the git that reads them. A name of other
 # characters than A-Z a-z 0-9 . _ + - / is refused, as a tracked COMMIT is.
 cmake_policy(VERSION 3.20...3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../cmake/stop.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/errors.cmake)
 function(list_sources root)
   set(files "")
   if(EXISTS "${root}/.git")

@@ -14,7 +14,7 @@
 # any warning of its fails the check too, as does anything rpm says on
 # standard error.
 cmake_minimum_required(VERSION 3.20...3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../cmake/stop.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/errors.cmake)
 
 function(refuse what)
   stop("${what}" "\n"

@@ -8,7 +8,7 @@
 # manifest, which the README's removal reads, must list each of them by its
 # full path and nothing else. Each file missing or more is named.
 cmake_minimum_required(VERSION 3.20...3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../cmake/stop.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/errors.cmake)
 script_needs(PREFIX FILES)
 if(FILES STREQUAL "")
   stop("no file was given (FILES) that the install must put in place")

@@ -8,7 +8,7 @@
 # TEST_PROGRAM_DIR points this check at another copy, as it does the cases
 # (program_under_test.cmake).
 cmake_minimum_required(VERSION 3.20...3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../cmake/stop.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/errors.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/program_under_test.cmake)
 
 if(FORMAT STREQUAL "elf")

@@ -4,7 +4,7 @@
 # groff -z exits 0 whatever it warns of, so this passes only when groff says
 # nothing at all.
 cmake_minimum_required(VERSION 3.20...3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../cmake/stop.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/errors.cmake)
 
 script_needs(GROFF PAGES)
 execute_process(COMMAND ${GROFF} -man -ww -z ${PAGES} RESULT_VARIABLE status

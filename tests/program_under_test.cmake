@@ -5,7 +5,7 @@
 # is: a case never falls back on the program the build made. With
 # TEST_PROGRAM_RECORD naming a folder, each run notes there, in a file of its
 # own, the program it tests (package_cases.cmake reads them).
-include(${CMAKE_CURRENT_LIST_DIR}/../cmake/stop.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/errors.cmake)
 if(NOT "$ENV{TEST_PROGRAM_DIR}" STREQUAL "")
   set(dir "$ENV{TEST_PROGRAM_DIR}")
   get_filename_component(name "${PROGRAM}" NAME)

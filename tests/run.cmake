@@ -12,7 +12,7 @@
 # TEST_PROGRAM_DIR points the case at another copy of the program, such as an
 # installed one (program_under_test.cmake).
 cmake_minimum_required(VERSION 3.20...3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../cmake/stop.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/errors.cmake)
 
 # What an earlier run of the case wrote goes first, so that the case's
 # directory never holds output that this run did not write, whatever it stops

@@ -7,7 +7,7 @@
 # for that reason, and must have removed the earlier output, which would
 # otherwise pass for this run's.
 cmake_minimum_required(VERSION 3.20...3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../cmake/stop.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/errors.cmake)
 
 foreach(stream stdin stdout stderr)
   file(WRITE "${CASE}/${stream}" "")

@@ -18,7 +18,7 @@ case_script(${CMAKE_CURRENT_SOURCE_DIR}/collect_packages.cases.sh
 case_script(${CMAKE_CURRENT_SOURCE_DIR}/copyright.cases.sh CHECKER=${CMAKE_CURRENT_SOURCE_DIR}/copyright.cmake
             LICENSE=${PROJECT_SOURCE_DIR}/LICENSE COPYRIGHT=${PROJECT_SOURCE_DIR}/packaging/copyright)
 case_script(${PROJECT_SOURCE_DIR}/cmake/arguments.cases.sh SOURCE=${PROJECT_SOURCE_DIR} GENERATOR=${CMAKE_GENERATOR})
-case_script(${PROJECT_SOURCE_DIR}/cmake/stop.cases.sh INSTALLED_FILES=${CMAKE_CURRENT_SOURCE_DIR}/installed_files.cmake)
+case_script(${PROJECT_SOURCE_DIR}/cmake/errors.cases.sh INSTALLED_FILES=${CMAKE_CURRENT_SOURCE_DIR}/installed_files.cmake)
 
 # dpkg-deb, where the host has it, for the cases of a .deb that it must
 # fail on (dpkg_deb.<case>).

@@ -3,7 +3,7 @@
 # besides: a prefix of the build tree's own and one wineserver kept up for all
 # the cases (without it each run starts and stops a server of its own, ten
 # times slower), as the fixture `wine` that every case requires.
-include(${CMAKE_CURRENT_LIST_DIR}/../cmake/stop.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/errors.cmake)
 get_filename_component(wine_dir "${TEST_EMULATOR}" DIRECTORY)
 find_program(WINESERVER NAMES wineserver64 wineserver HINTS "${wine_dir}" /usr/lib/wine
              DOC "wine's server, kept up for the whole test run")

@@ -3,7 +3,7 @@
 # lists them. Included by CMakeLists.txt, which reads the folder of keys it
 # packs, and by keys_check.cmake, which reads them back from a package.
 include_guard(GLOBAL)
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/stop.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/errors.cmake)
 
 # keys_gpg(<home>): GPG, the gpg that reads the keys, and <home> made anew,
 # empty and the caller's alone (gpg refuses a home others can read), as

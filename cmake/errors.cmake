@@ -1,6 +1,7 @@
-# How the project's CMake code stops: on a reason, on a tool that is not
-# installed, on a command that fails. Included by every file that stops, in a
-# build, a script (cmake -P) or cpack; including it twice does no harm.
+# How the project's CMake code stops on an error: stop() on a reason,
+# script_needs() on a setting not given, need() on a tool not installed, run()
+# on a command that fails. Included by every file that stops, in a build, a
+# script (cmake -P) or cpack.
 include_guard(GLOBAL)
 include(${CMAKE_CURRENT_LIST_DIR}/arguments.cmake)
 # The project's root, where run() runs its commands.

@@ -1,4 +1,4 @@
-# script_needs' cases (cmake/stop.cmake): a script run without a setting it
+# script_needs' cases (cmake/errors.cmake): a script run without a setting it
 # needs stops, naming itself and the setting. Guards against a check of a
 # package run with no package to read, which would pass on nothing.
 
