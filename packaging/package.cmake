@@ -3,7 +3,7 @@
 # an .rpm, for Windows a .zip.
 include(GNUInstallDirs)
 include(${PROJECT_SOURCE_DIR}/cmake/errors.cmake)
-# Documents are compressed by gzipped() (common.cmake).
+# Documents are compressed by gzipped() (every-package.cmake).
 
 if(WIN32)
   # A Windows zip holds everything in its one folder, with no tree below.
@@ -236,7 +236,7 @@ else()
 
   # The .rpm: named as RPM names it, with the .deb's description and
   # packager, owning its own files and directories only, and built as
-  # common.cmake says (CPACK_RPM_SPEC_MORE_DEFINE), with the programs
+  # every-package.cmake says (CPACK_RPM_SPEC_MORE_DEFINE), with the programs
   # stripped as the .deb's are (above).
   set(CPACK_RPM_PACKAGE_LICENSE MIT)
   set(CPACK_RPM_PACKAGE_GROUP Applications/Productivity)

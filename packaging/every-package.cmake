@@ -1,9 +1,7 @@
-# What every package of the project is made with, the programs' (the top
-# CMakeLists.txt and package.cmake) and the keyring's (keyring/CMakeLists.txt):
-# who maintains them, how their documents are compressed, the lintian
-# overrides their .debs take, and the .rpm's release and build
-# settings. Included before project(), since the changelogs that
-# packaging/changelog.cmake writes are signed by the maintainer.
+# What every package is made with, the programs' (the top CMakeLists.txt,
+# package.cmake) and the keyring's (keyring/CMakeLists.txt): the maintainer,
+# read_changelog(), deb_overrides(), gzipped() and the .rpm's settings.
+# Included before project(), which takes its version from read_changelog().
 include_guard(GLOBAL)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/errors.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/hermetic.cmake)
@@ -38,9 +36,9 @@ set(CPACK_RPM_PACKAGE_RELEASE 1)
 # those of one release: the version of the first heading that holds one, on
 # the date written there, or on 1970-01-01 where that is no date. A macro,
 # so that the facts are the caller's.
-set(common_root "${CMAKE_CURRENT_LIST_DIR}/..")
+set(every_package_root "${CMAKE_CURRENT_LIST_DIR}/..")
 macro(read_changelog package)
-  set(changelog_markdown ${common_root}/CHANGELOG.md)
+  set(changelog_markdown ${every_package_root}/CHANGELOG.md)
   set(changelog_lenient "${ARGN}")
   set(changelog_dates "")
   while(TRUE)
@@ -49,13 +47,13 @@ macro(read_changelog package)
                             -DDEBIAN=${CMAKE_BINARY_DIR}/changelog
                             -DRPM=${CMAKE_BINARY_DIR}/rpm-changelog -DRELEASE=${CPACK_RPM_PACKAGE_RELEASE}
                             -DPACKAGE=${package} "-DMAINTAINER=${package_maintainer}"
-                            -P ${common_root}/packaging/changelog.cmake
+                            -P ${every_package_root}/packaging/changelog.cmake
                     RESULT_VARIABLE status ERROR_VARIABLE changelog_error)
     if(status EQUAL 0)
       break()
     endif()
-    if(changelog_markdown STREQUAL "${common_root}/CHANGELOG.md" AND changelog_lenient STREQUAL "LENIENT")
-      file(STRINGS ${common_root}/CHANGELOG.md changelog_heading LIMIT_COUNT 1
+    if(changelog_markdown STREQUAL "${every_package_root}/CHANGELOG.md" AND changelog_lenient STREQUAL "LENIENT")
+      file(STRINGS ${every_package_root}/CHANGELOG.md changelog_heading LIMIT_COUNT 1
            REGEX "^#.*[0-9]+\\.[0-9]+\\.[0-9]+")
       string(REGEX MATCH "[0-9]+\\.[0-9]+\\.[0-9]+" changelog_version "${changelog_heading}")
       string(REGEX MATCH "[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]" changelog_dates "${changelog_heading}")
@@ -75,8 +73,8 @@ macro(read_changelog package)
          "# Changes\n\n## ${changelog_version} (${changelog_date})\n\n- See CHANGELOG.md.\n")
   endwhile()
   include(${CMAKE_BINARY_DIR}/changelog-facts.cmake)
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${common_root}/CHANGELOG.md
-                                                                 ${common_root}/packaging/changelog.cmake)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${every_package_root}/CHANGELOG.md
+                                                                 ${every_package_root}/packaging/changelog.cmake)
 endmacro()
 
 # deb_overrides(<out> <package>): the lintian overrides, each with its
