@@ -1,73 +1,37 @@
-# What of the builder's machine reaches a release's bytes: the environment,
-# let in by name, and the system's configuration files, refused.
-#
-# The environment is made from nothing (hermetic_environment(), below): the
-# tools that the release, the workflows and cpack run see only what is set
-# here and what is let in here, each with why. So a variable no one thought
-# of (MAKEFLAGS, CMAKE_CXX_COMPILER_LAUNCHER, CMAKE_PREFIX_PATH, CFLAGS,
-# LD_PRELOAD, GIT_DIR...) reaches no build.
-#
-# Set, as NAME=value, which the release's .buildinfo records:
-#   LC_ALL=C        for each tool that sorts names or writes a message into a
-#                   package
-#   TZ=UTC          a zip keeps local times, and in UTC they are the same in
-#                   every time zone
-#   PATH            the system's own folders, where Debian puts the tools the
-#                   build record names: no program of /usr/local or of the
-#                   builder's own runs in their place
-#   GIT_CONFIG_NOSYSTEM=1   git reads no /etc/gitconfig (nor, with HOME
-#                   empty, a user's): only the checkout's own
-# And HOME, an empty folder of the caller's (release.cmake's build-home,
-# each cpack run's _CPack_Packages/home), so that no dotfile is read:
-# ~/.rpmmacros and ~/.rpmrc, which can redefine any macro of the .rpm,
-# ~/.gitconfig, ~/.config. The record names no path, so not HOME.
-#
-# Let in, as the caller has them:
-#   SOURCE_DATE_EPOCH   the date of the packages' archives, read, checked and
-#                   passed on as reproducible.cmake says; the record gives it
-#   CMAKE_BUILD_PARALLEL_LEVEL, CTEST_PARALLEL_LEVEL   how many jobs build
-#                   and test: the same bytes whatever the number
-#   RELEASE_SIGNING_KEY, GNUPGHOME   the key that signs a release, and where
-#                   gpg finds it: a signature is made of the bytes, it does
-#                   not change them
-#   TMPDIR          where scratch files go, for a builder whose /tmp is small
-#                   or shared: g++ names its scratch files at random and
-#                   writes no name of them into its output, rpmbuild's
-#                   scratch is %_tmppath (/var/tmp), not TMPDIR, and the
-#                   other tools keep no file there
-# Nothing else: what the caller sets beside these is gone before any tool
-# runs, and hermetic_environment() checks that it is.
-#
-# Refused, the release stopping at its start, before anything is built, and
-# cpack before it packs, with the file named (hermetic_refuse_system_files()):
-#   /etc/rpm/* and /etc/rpmrc   rpmbuild reads each, and any can redefine a
-#                   macro of the .rpm (%distribution, %bugurl, its payload,
-#                   the steps after the install); the .rpm's own build file
-#                   pins those it needs (package.cmake), and no macros of the
-#                   system's are wanted
-#   /etc/ld.so.preload   a library loaded into every program run
-# Kept out elsewhere, with where:
-#   git's attributes, filters, core.autocrlf and core.eol: the source tarball
-#                   is made of the committed blobs (release.cmake), which no
-#                   attribute or filter changes; .gitattributes keeps the
-#                   checkout's files as committed, and a release stops on a
-#                   checked-out file that is not its blob (release.cmake)
-#   the umask:      normalise.cmake, and reproducible.cmake's tar
-#   file order, user, group: normalise.cmake and reproducible.cmake's tar sort
-#                   and own every entry; rpmbuild does its own
-#   the checkout's path: release.cmake refuses one that a tool cannot take
-#   dpkg-deb's compressor: -Zxz -z6, dpkg's own defaults, in normalise.cmake
-#
-# Included by cpack-options.cmake.in and release.cmake, which call
-# hermetic_environment() before running anything, and by package.cmake,
-# whose gzip commands run under `cmake -E env ${hermetic_unset}`, for a build
-# that no release runs: GZIP, the one variable gzip reads, is the options it
-# would add to -9n.
+# What of the builder's machine reaches a release's bytes: an environment
+# made from nothing but what is set and let in below, so that a variable no
+# one thought of (MAKEFLAGS, CFLAGS, LD_PRELOAD, GIT_DIR...) reaches no build,
+# and the system files refused below. Included by release.cmake and
+# cpack-options.cmake.in, which call hermetic_environment() and
+# hermetic_refuse_system_files() before running anything, and by
+# every-package.cmake, whose gzipped() unsets GZIP. The umask, file order,
+# owners and git's attributes are kept out where they arise (normalise.cmake,
+# reproducible.cmake, release.cmake, source-tarball.cmake).
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/errors.cmake)
+# Set, and recorded in the release's .buildinfo. LC_ALL=C: for each tool that
+# sorts names or writes a message into a package. TZ=UTC: a zip keeps local
+# times, in UTC the same in every zone. PATH: the system's own folders, where
+# Debian puts the tools the build record names, so that nothing of
+# /usr/local or the builder's runs in their place. GIT_CONFIG_NOSYSTEM: git
+# reads only the checkout's configuration (with HOME empty, no user's either).
+# HOME, not recorded since the record names no path, is an empty folder the
+# caller gives, so that no dotfile is read: ~/.rpmmacros and ~/.rpmrc can
+# redefine any macro of the .rpm.
 set(hermetic_set LC_ALL=C TZ=UTC PATH=/usr/bin:/bin:/usr/sbin:/sbin GIT_CONFIG_NOSYSTEM=1)
+# Let in as the caller has them, none changing the bytes: SOURCE_DATE_EPOCH,
+# the archives' date (reproducible.cmake); the numbers of jobs; the signing
+# key and where gpg finds it (a signature is made of the bytes); TMPDIR, for
+# a small or shared /tmp (g++ names its scratch files at random and writes
+# no name of them into its output; rpmbuild's scratch is %_tmppath).
 set(hermetic_let_in SOURCE_DATE_EPOCH CMAKE_BUILD_PARALLEL_LEVEL CTEST_PARALLEL_LEVEL
                     RELEASE_SIGNING_KEY GNUPGHOME TMPDIR)
+# Refused: rpmbuild reads /etc/rpmrc and /etc/rpm/*, any of which can
+# redefine a macro of the .rpm (%distribution, its payload, the steps after
+# the install), where the .rpm's build file pins those it needs; and
+# /etc/ld.so.preload loads a library into every program run.
 set(hermetic_refused /etc/rpmrc /etc/rpm /etc/ld.so.preload)
+# GZIP, the one variable gzip reads, is options it would add to -9n: unset
+# by gzipped(), for a build that no release runs.
 set(hermetic_unset --unset=GZIP)
 
 # hermetic_names(<out>): the names of this process's environment, as
@@ -104,8 +68,7 @@ function(hermetic_names out)
 endfunction()
 
 # hermetic_environment(<home>): this process's environment, which every tool
-# it runs inherits, made as listed above, HOME being <home> (which the caller
-# makes). A variable that is still there afterwards, or a line of the
+# it runs inherits, made as above, HOME being <home> (which the caller makes). A variable that is still there afterwards, or a line of the
 # environment that is no NAME=value (a value let in that holds a line
 # break), stops it.
 function(hermetic_environment home)
