@@ -1,71 +1,35 @@
-# What makes a package's bytes the same on every machine, on every run: the
-# dates it carries, the order, owner and mode of its entries. This is the one
-# place that says which date each thing bears and where SOURCE_DATE_EPOCH
-# goes; tests/package_dates.cmake reads every date in every package made,
-# and tests/changelog_check.cmake each changelog's.
+# The dates a release carries, and SOURCE_DATE_EPOCH's way from where it is
+# read to each tool that writes it. Included by release.cmake,
+# repository.cmake, source-tarball.cmake, cpack-options.cmake.in,
+# normalise.cmake, tests/source_date_epoch.cmake and
+# tests/package_dates.cmake, which reads every date in every package made.
 #
-# The dates a release carries:
-#   SOURCE_DATE_EPOCH: every entry of every archive (a .deb's ar members and
-#       the entries of its two tar archives; a .tar.gz's; an .rpm's files and
-#       its build time; a .zip's, in DOS time as below; the source
-#       tarball's), and so every file a package installs
-#   none: every gzip stream (the .tar.gz packages and the source tarball,
-#       and the manual pages, the .deb's changelog and README): gzip -n
-#       writes no time
-#   the newest release's day in CHANGELOG.md: each manual page's date
-#   each release's day in CHANGELOG.md: the entries of the .deb's changelog,
-#       at 00:00 UTC, and of the .rpm's %changelog, at 12:00 UTC, where rpm
-#       puts a day
-# A caller's SOURCE_DATE_EPOCH changes the first kind only: a page or a
-# changelog entry is dated by the release it belongs to, not by when it was
-# packed.
+# SOURCE_DATE_EPOCH dates every entry of every archive (a .deb's ar members
+# and tar entries, a .tar.gz's, an .rpm's files and build time, a .zip's, the
+# source tarball's), and so every file a package installs. A manual page or a
+# changelog entry bears its release's day in CHANGELOG.md, whatever the
+# epoch: the pages the newest's, the .deb's changelog at 00:00 UTC, the
+# .rpm's %changelog at 12:00 UTC, where rpm puts a day. No gzip stream holds
+# a time (gzip -n).
 #
-# SOURCE_DATE_EPOCH, from where it is read to each tool that writes it:
-#   read    by use_source_date_epoch() (below): the caller's when set, else
-#           the newest release's day at 00:00 UTC (release_epoch, which
-#           packaging/changelog.cmake reads from CHANGELOG.md). release.cmake
-#           calls it before the first build, and cpack-options.cmake.in
-#           before each package, so that a plain build's cpack dates its
-#           packages as a release does.
-#   checked there: a whole number of seconds since 1970-01-01 00:00 UTC that
-#           every package can hold, at most 4294967295 (2106-02-07 06:28:15
-#           UTC), the last second of the .rpm's 32-bit times. Anything else
-#           stops packaging: tar and rpmbuild would quietly write another
-#           date.
-#   passed on in the environment, which hermetic.cmake lets it through:
-#           from the release to the workflows, the builds and cpack, and from
-#           cpack-options.cmake to the tools cpack runs. What writes it:
-#     - the tools themselves first: rpmbuild, the .rpm's build time and file
-#       times (the defines in package.cmake: use_source_date_epoch_as_buildtime,
-#       clamp_mtime_to_source_date_epoch); dpkg-deb, a .deb's ar members;
-#       binutils' strip, the time stamp of a Windows program;
-#       strip-nondeterminism, a .zip's entries (given it by normalise.cmake);
-#       GNU tar, with --mtime, the .tar.gz packages' entries and the source
-#       tarball's (reproducible_tar_gz(), below); dpkg-genbuildinfo, the
-#       Environment of the release's record; and, given it by release.cmake,
-#       the repositories' metadata: apt's Release date and createrepo_c's
-#       times (repository.cmake);
-#     - by hand, only what those cannot do: rpmbuild and dpkg-deb move a
-#       later date back to the epoch, never an earlier one on to it, so what
-#       they pack is dated first (date_tree(), below, from normalise.cmake).
-# A .zip's DOS dates begin in 1980: for an epoch before 1980-01-01 12:01:00
-# UTC, the first time it trusts, strip-nondeterminism dates its entries then.
-# Their DOS fields count in steps of two seconds, an odd epoch a second
-# earlier; their Unix time fields, which zipinfo and unzip read, are exact:
-# zip_time(), below.
-#
-# Order, owner and mode: CPack 3.25 leaves them to the machine, and
-# normalise.cmake, which cpack runs on what it stages and on each package it
-# makes, sets them; its header says how.
-#
-# Included by release.cmake, repository.cmake, source-tarball.cmake,
-# cpack-options.cmake.in, normalise.cmake, tests/package_dates.cmake and tests/source_date_epoch.cmake.
+# The epoch is passed on in the environment (hermetic.cmake lets it in), from
+# the release to the builds and cpack and the tools they run, each of which
+# writes it itself: rpmbuild (every-package.cmake's defines), dpkg-deb, strip,
+# strip-nondeterminism (normalise.cmake), GNU tar (reproducible_tar_gz()),
+# dpkg-genbuildinfo, and the repositories' metadata (repository.cmake). By
+# hand only what they cannot: date_tree(). The order, owner and mode of the
+# entries are normalise.cmake's.
 include_guard(GLOBAL)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/errors.cmake)
 
-# use_source_date_epoch(<default>): the epoch, read and checked as above
-# (<default> is the newest release's), left in the environment for the tools
-# run after it.
+# use_source_date_epoch(<default>): the caller's SOURCE_DATE_EPOCH, or without
+# one <default> (the newest release's day at 00:00 UTC, release_epoch), left
+# in the environment for the tools run after it. Called by release.cmake
+# before the first build and by cpack-options.cmake.in before each package,
+# so that a plain build's cpack dates its packages as a release does. An
+# epoch that is not a whole number of seconds every package can hold (up to
+# the .rpm's 32-bit times) stops it: tar and rpmbuild would quietly write
+# another date.
 function(use_source_date_epoch default)
   if(DEFINED ENV{SOURCE_DATE_EPOCH})
     set(epoch "$ENV{SOURCE_DATE_EPOCH}")
@@ -105,9 +69,11 @@ function(utc_time out format)
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
-# zip_time(<out> <epoch>): the time of a .zip entry dated <epoch> (above),
-# as zipinfo -T writes it (yyyymmdd.hhmmss, UTC) from the entry's Unix time
-# field.
+# zip_time(<out> <epoch>): the time of a .zip entry dated <epoch>, as
+# zipinfo -T writes it (yyyymmdd.hhmmss, UTC) from the entry's Unix time
+# field, which is exact (its DOS field counts in steps of two seconds). DOS
+# dates begin in 1980: strip-nondeterminism dates an earlier epoch's entries
+# 1980-01-01 12:01:00 UTC, the first time it trusts.
 function(zip_time out epoch)
   if(epoch LESS 315576060)
     set(epoch 315576060)
@@ -117,7 +83,9 @@ function(zip_time out epoch)
 endfunction()
 
 # date_tree(<folder>): <folder> and everything in it, links themselves
-# rather than what they point to, dated SOURCE_DATE_EPOCH.
+# rather than what they point to, dated SOURCE_DATE_EPOCH, for normalise.cmake
+# to date what rpmbuild and dpkg-deb pack: they move a later date back to the
+# epoch, never an earlier one on to it.
 function(date_tree folder)
   file(GLOB_RECURSE paths LIST_DIRECTORIES true "${folder}/*")
   execute_process(COMMAND touch --no-dereference "--date=@$ENV{SOURCE_DATE_EPOCH}" -- "${folder}" ${paths}
@@ -131,8 +99,7 @@ endfunction()
 # .tar.gz whose bytes depend on the files alone: names sorted, owned by 0:0,
 # dated SOURCE_DATE_EPOCH, 0755 for folders and executable files and 0644 for
 # the rest, and gzip keeping no name or time. It needs GNU tar, for --sort.
-# Called by normalise.cmake (the .tar.gz packages) and source-tarball.cmake
-# (the source tarball).
+# For the .tar.gz packages (normalise.cmake) and the source tarball.
 function(reproducible_tar_gz archive folder entry)
   execute_process(COMMAND tar --version OUTPUT_VARIABLE version RESULT_VARIABLE status)
   if(NOT status EQUAL 0 OR NOT version MATCHES "^tar \\(GNU tar\\)")
