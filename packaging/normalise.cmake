@@ -1,29 +1,8 @@
-# Run by cpack twice for each package (package.cmake): on the files it has
-# staged, before it packs them (CPACK_PRE_BUILD_SCRIPTS), and on the package
-# it has made, before it writes the checksum (CPACK_POST_BUILD_SCRIPTS).
-# CPack 3.25 leaves some of a package's bytes to the machine that builds it;
-# this sets them, and only those. What is dated how, and where
-# SOURCE_DATE_EPOCH comes from: reproducible.cmake.
-#
-# The staged files: install() gives the files fixed modes, but the
-# directories it makes get the builder's umask; each is made 0755 here. Then
-# every path is dated SOURCE_DATE_EPOCH, later or earlier than the clock.
-#
-# Each package made: CPack leaves to the machine the order in which the
-# filesystem lists a directory, the builder's uid and gid, directory sizes
-# in the .deb's Installed-Size, and the umask in the .deb's ar members. Each
-# package is written again by the tool its own world keeps for the purpose,
-# with entries sorted by name, owned by 0:0 and dated SOURCE_DATE_EPOCH:
-#
-#   .deb     dpkg-deb --root-owner-group, after Installed-Size is counted as
-#            dpkg-gencontrol counts it and Built-Using is added, compressed
-#            with xz -6, dpkg's default, named so that the builder's
-#            DPKG_DEB_COMPRESSOR_* do not change it
-#   .tar.gz  GNU tar --sort=name, then gzip -n (reproducible_tar_gz())
-#   .zip     strip-nondeterminism, Debian's normaliser of zip files
-#
-# The .rpm is left as rpmbuild made it: rpmbuild sorts, owns and dates the
-# files itself (the defines that package.cmake hands it).
+# What CPack 3.25 leaves to the machine in a package's bytes, set here and
+# only that. Run by cpack twice for each package (package.cmake): on the
+# files it has staged (CPACK_PRE_BUILD_SCRIPTS), and on the package it has
+# made, before its checksum (CPACK_POST_BUILD_SCRIPTS). What is dated how:
+# reproducible.cmake.
 cmake_minimum_required(VERSION 3.20...3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/reproducible.cmake)
 
@@ -38,6 +17,8 @@ if(NOT DEFINED CPACK_PACKAGE_FILES)
     stop("normalise.cmake is run by cpack, which names the packages it made (CPACK_PACKAGE_FILES) "
          "or the folder it staged (CPACK_TEMPORARY_DIRECTORY): neither is given")
   endif()
+  # install() gives the files fixed modes, but the directories it makes
+  # the builder's umask.
   file(GLOB_RECURSE staged LIST_DIRECTORIES true "${CPACK_TEMPORARY_DIRECTORY}/*")
   foreach(path IN LISTS staged)
     if(IS_DIRECTORY "${path}")
@@ -62,8 +43,14 @@ set(stop_cleanup remove_unfinished)
 
 set(why "to make the packages reproducible")
 
+# Each package as made holds the order in which the filesystem lists a
+# directory and the builder's uid and gid; a .deb also its directories' sizes
+# in Installed-Size and the umask in its ar members. The .deb and the .tar.gz
+# are unpacked and packed again, sorted, owned by 0:0 and dated
+# SOURCE_DATE_EPOCH; a .zip normalised by strip-nondeterminism, Debian's
+# normaliser of zip files; the .rpm left as rpmbuild made it, which sorts,
+# owns and dates its files itself (every-package.cmake's defines).
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
-  # The .deb and the .tar.gz are unpacked into a tree and packed again.
   set(tree ${package}.tree)
   file(REMOVE_RECURSE ${tree})
   if(package MATCHES "\\.(deb|tar\\.gz)$")
@@ -77,8 +64,8 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
     # The top directory is the package's ./ entry, made here with the umask.
     file(CHMOD ${tree} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
                                    GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-    # A KiB, rounded up, for each file, and one for each directory, the top
-    # one included.
+    # Installed-Size as dpkg-gencontrol counts it: a KiB, rounded up, for
+    # each file, and one for each directory, the top one included.
     set(size 1)
     file(GLOB_RECURSE entries LIST_DIRECTORIES true RELATIVE ${tree} ${tree}/*)
     foreach(entry IN LISTS entries)
@@ -107,6 +94,7 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
     file(WRITE ${tree}/DEBIAN/control "${control}")
     # The tree, DEBIAN/ and the control file were made here, now.
     date_tree(${tree})
+    # xz -6, dpkg's default, named so that DPKG_DEB_COMPRESSOR_* change nothing.
     run("writing ${package}" dpkg-deb --root-owner-group -Zxz -z6 --build ${tree} ${package})
 
   elseif(package MATCHES "\\.tar\\.gz$")
