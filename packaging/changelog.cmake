@@ -1,18 +1,16 @@
-# Reads CHANGELOG.md and writes what the build and the packages take from it:
+# Reads CHANGELOG.md and writes what the build and the packages take from it
+# (read_changelog() in every-package.cmake runs it):
 #
 #   cmake -DCHANGELOG=<CHANGELOG.md> [-DFACTS=<file>]
 #         [-DDEBIAN=<file>] [-DRPM=<file> -DRELEASE=<rpm release>]
 #         -DPACKAGE=<name> -DMAINTAINER=<"Name" or "Name <address>">
 #         -P changelog.cmake
 #
-# FACTS gets the newest release as CMake code: release_version, release_date
-# (yyyy-mm-dd) and release_epoch (that date at 00:00 UTC, in seconds since
-# 1970); and every release's, newest first, as the lists release_versions
-# and release_dates. DEBIAN gets the whole file in Debian's changelog format, RPM the
-# entries of an .rpm's %changelog, each item as "- " with its lines below
-# it indented two spaces.
-#
-# The file is an introduction, then the releases, newest first:
+# FACTS: release_version, release_date (yyyy-mm-dd) and release_epoch (that
+# day at 00:00 UTC) of the newest release, and every release's, newest first,
+# in release_versions and release_dates. DEBIAN: Debian's changelog. RPM: the
+# .rpm's %changelog entries. The file is an introduction, then the releases,
+# newest first, versions going down and dates real:
 #
 #   ## <major>.<minor>.<patch> (<yyyy-mm-dd>)
 #
@@ -23,9 +21,8 @@
 #     - <an item within it>
 #       <more of that one, indented four>
 #
-# Versions go down the file and dates are real calendar dates. Any other line
-# stops the conversion with "CHANGELOG.md:<line>: <what is wrong>" on standard
-# error: nothing is dropped in silence.
+# Any other line stops it with "CHANGELOG.md:<line>: <what is wrong>" on
+# standard error: nothing is dropped in silence.
 cmake_minimum_required(VERSION 3.20...3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/errors.cmake)
 
