@@ -1,27 +1,10 @@
-# The one reader of packaging/build-depends.
+# The one reader of packaging/build-depends, included by release.cmake and
+# tests/build_depends.cmake. Run as a script, it prints the one apt-get line
+# that installs what this machine lacks of the packages the presets named
+# need (without PRESETS, a release's), or nothing; "ci" names what CI's
+# scenarios run besides (tests/system/):
 #
-# build_depends(<out> <file> <preset>...): the Debian packages that <file>,
-# in packaging/build-depends' form, gives for any of the presets, for "all"
-# and for "release", in its order. A line that is not "<package> <preset,
-# all, release or ci>...", or that names a preset CMakePresets.json does not
-# have, stops.
-#
-# release_presets(<out>): the release targets, the package presets of
-# CMakePresets.json, in its order.
-#
-# not_installed(<out> <package>...): those of the packages that dpkg does
-# not have installed: each must be "install ok installed" (or "hold ok
-# installed") in dpkg's Status. One dpkg knows but has removed (config-files),
-# half installed or never heard of is missing.
-#
-# Run as a script, it prints the one apt-get line that installs what this
-# machine lacks of them, and nothing when it lacks nothing:
-#
-#   cmake -P packaging/build-depends.cmake                    (what a release needs)
-#   cmake -DPRESETS=<preset>[;<preset>...] -P packaging/build-depends.cmake
-#
-# PRESETS may also name "ci", for what CI's own scenarios run besides
-# (tests/system/).
+#   cmake [-DPRESETS=<preset>[;<preset>...]] -P packaging/build-depends.cmake
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
   cmake_minimum_required(VERSION 3.20...3.25)
 endif()
@@ -41,11 +24,17 @@ function(presets_of out kind)
   set(${out} "${names}" PARENT_SCOPE)
 endfunction()
 
+# release_presets(<out>): the release targets, the package presets of
+# CMakePresets.json, in its order.
 function(release_presets out)
   presets_of(names packagePresets)
   set(${out} "${names}" PARENT_SCOPE)
 endfunction()
 
+# build_depends(<out> <file> <preset>...): the packages that <file> gives for
+# any of the presets, for "all" and for "release", in its order. A line that
+# is not "<package> <preset, all, release or ci>...", or names a preset
+# CMakePresets.json does not have, stops.
 function(build_depends out file)
   presets_of(known configurePresets)
   list(APPEND known all release ci)
@@ -74,6 +63,9 @@ function(build_depends out file)
   set(${out} "${packages}" PARENT_SCOPE)
 endfunction()
 
+# not_installed(<out> <package>...): those that dpkg's Status does not say
+# "install ok installed" (or "hold ok installed"): one removed but for its
+# configuration, half installed or never heard of is missing.
 function(not_installed out)
   find_program(DPKG_QUERY dpkg-query)
   if(NOT DPKG_QUERY)
