@@ -1,12 +1,13 @@
 # The source tarball: what is committed, and nothing else, under
-# <project>-<version>/, each file with its mode, 0644 or 0755, and COMMIT, the
-# commit the files are, a line of its own, as reproducible_tar_gz writes it
-# (dated SOURCE_DATE_EPOCH). release.cmake includes this file and makes the
-# release's with it; run as a script it makes one of a checkout's HEAD, which
-# the suite checks against git (tests/source_tarball.cmake):
+# <project>-<version>/, with COMMIT, the commit the files are, a line of its
+# own. release.cmake includes this file and makes the release's with it; run
+# as a script it makes one of a checkout's HEAD, which the suite checks
+# against git (tests/source_tarball.cmake):
 #   cmake -DROOT=<the project's root> -DTARBALL=<file> -DTOP=<project>-<version>
 #         -DRELEASE_EPOCH=<the newest release's epoch> -P source-tarball.cmake
-#
+cmake_policy(VERSION 3.20...3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/errors.cmake)
+
 # list_sources(<root>): the sources, from a git checkout (the commit HEAD
 # names) or from a release's source tarball, unpacked, whose COMMIT names the
 # commit its files are. It sets from_git, commit, and source_files, each
@@ -14,8 +15,6 @@
 # 100755 (source_mode_<path>), and in a checkout its blob
 # (source_blob_<path>) and GIT, the git that reads them. A name of other
 # characters than A-Z a-z 0-9 . _ + - / is refused, as a tracked COMMIT is.
-cmake_policy(VERSION 3.20...3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../cmake/errors.cmake)
 function(list_sources root)
   set(files "")
   if(EXISTS "${root}/.git")
