@@ -1,30 +1,18 @@
-# Makes a release: `cmake -P packaging/release.cmake` from the project's root,
-# on a clean committed tree. Each release target, a package preset in
-# CMakePresets.json, is built from nothing, tested, packaged, and its packages
-# tested, by its workflow preset; the source tarball holds the tracked files
-# and, in COMMIT, the commit they are. All of it, and a SHA256SUMS of it,
-# lands in dist/<version>/, which an earlier release of the version must not
-# hold already.
-#
-# `cmake -DTEST=OFF -P packaging/release.cmake` makes the same release without
-# running the tests, for a rebuild that only compares its bytes with a
-# release's (below).
-#
-# The commit is the release's name in git: once released, it is tagged
-# v<version> (HACKING.md). A tag v<version> that names another commit stops
-# the release before anything is built: that version was released from other
-# sources. Made again from its tag, a release gives the same bytes.
+# Makes a release in dist/<version>/, from the project's root, on a clean
+# committed tree (HACKING.md, "From a change to a release"):
+#   [RELEASE_SIGNING_KEY=<fingerprint>...] cmake [-DTEST=OFF] -P packaging/release.cmake
+# Each release target, a package preset, built, tested and packaged by its
+# workflow preset (-DTEST=OFF: not tested, for a rebuild that compares only
+# its bytes), the source tarball, the keyring packages, the build record and
+# SHA256SUMS, signed. What can stop it is checked before anything is built.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/errors.cmake)
 get_filename_component(root "${CMAKE_CURRENT_LIST_DIR}" DIRECTORY)
 
 # The project's path, which every build tree is under, of characters every
-# tool here takes: rpmbuild takes no space in a path (CPack's RPM generator
-# would stop on it after everything else is built), and under LC_ALL=C
-# `cmake -E tar`, which unpacks the packages for their tests, unpacks nothing
-# under a path with a letter outside ASCII, and says nothing of it. A path
-# holding any other character than A-Z a-z 0-9 . _ + - / stops the release
-# here, before anything is built.
+# tool here takes: rpmbuild would stop on a space only after everything else
+# is built, and `cmake -E tar`, which unpacks the packages for their tests,
+# would unpack nothing, silently.
 file(REAL_PATH "${root}" real_root)
 foreach(path IN ITEMS "${root}" "${real_root}")
   if(path MATCHES "[ \t\n]")
@@ -40,11 +28,9 @@ foreach(path IN ITEMS "${root}" "${real_root}")
        "or clone it, to a path without it; nothing was built.")
 endforeach()
 
-# The version and the date of the newest release, as the builds read them
-# from CHANGELOG.md (packaging/changelog.cmake). A release dated after today,
-# in UTC, stops here: its packages' changelogs would be dated in the future,
-# which rpmlint refuses. A rebuild of an earlier release is dated in the past.
-# build-dist/ is where the release is put together, later, made anew.
+# The newest release's version and date, as the builds read them. A date
+# after today stops the release: its changelogs would be dated in the future,
+# which rpmlint refuses. build-dist/ is made anew later.
 set(facts "${root}/build-dist/changelog-facts.cmake")
 run("reading CHANGELOG.md" "${CMAKE_COMMAND}" -DCHANGELOG=${root}/CHANGELOG.md -DFACTS=${facts}
     -P ${CMAKE_CURRENT_LIST_DIR}/changelog.cmake)
@@ -67,9 +53,7 @@ if(EXISTS "${root}/dist/${version}" OR IS_SYMLINK "${root}/dist/${version}")
        "nothing was built")
 endif()
 
-# Every Debian package the release and its targets need is installed
-# (packaging/build-depends, through its one reader), or the release stops
-# here, naming all that are missing in one apt-get line.
+# What the release and its targets need (packaging/build-depends).
 include(${CMAKE_CURRENT_LIST_DIR}/build-depends.cmake)
 release_presets(targets)
 build_depends(depends ${CMAKE_CURRENT_LIST_DIR}/build-depends ${targets})
@@ -84,18 +68,14 @@ endif()
 # The releaser's key and keyring, read before the environment is made
 # (repository.cmake).
 include(${CMAKE_CURRENT_LIST_DIR}/repository.cmake)
-# The tools run below see only the environment that hermetic.cmake lets in,
-# HOME an empty folder (made anew before the first build), and no system file
-# that would change the bytes is there.
+# HOME is made anew, empty, before the first build.
 include(${CMAKE_CURRENT_LIST_DIR}/hermetic.cmake)
 set(home "${root}/build-home")
 hermetic_environment("${home}")
 hermetic_refuse_system_files()
 
-# A release is made of what is committed, and nothing else: from a git
-# checkout, on a clean tree, or from a release's source tarball, unpacked,
-# whose COMMIT names the commit its files are. The sources are listed here,
-# before anything is built (list_sources, source-tarball.cmake).
+# A release is made of what is committed, and nothing else: a clean git
+# checkout, or a release's source tarball, unpacked.
 include(${CMAKE_CURRENT_LIST_DIR}/source-tarball.cmake)
 list_sources("${root}")
 if(from_git)
@@ -136,13 +116,13 @@ if(from_git)
          "nothing was built")
   endif()
 endif()
-# The folder of keys (packaging/keys/, or RELEASE_KEYS), each file named for
-# its one key, and a key named that cannot sign, stop the release here.
+# The keys, and a trial signature by each key named (repository.cmake).
 published_keys(published)
 signing_check("${root}/build-dist/signing-check")
 
-# In a checkout, a tag of the version must name the commit the release is
-# made from.
+# The commit is the release's name in git, tagged v<version> once published:
+# a tag that names another commit means that version was released from other
+# sources. Made again from its tag, a release gives the same bytes.
 if(from_git)
   execute_process(COMMAND "${GIT}" rev-parse --quiet --verify refs/tags/v${version}^{commit}
                   WORKING_DIRECTORY "${root}" OUTPUT_VARIABLE tagged OUTPUT_STRIP_TRAILING_WHITESPACE
@@ -154,11 +134,9 @@ if(from_git AND status EQUAL 0 AND NOT tagged STREQUAL commit)
        "nothing was built")
 endif()
 
-# The release targets are the package presets in CMakePresets.json. Each is
-# configured first, in a build tree made anew (build-<preset>, the binaryDir
-# of the presets' base), so that a missing tool, or a host that cannot build a
-# target (the amd64 preset needs an amd64 host), stops the release before
-# anything is built.
+# Each release target configured first, in a tree made anew, so that a
+# missing tool, or a host that cannot build a target (the amd64 preset needs
+# an amd64 host), stops the release before anything is built.
 file(REMOVE_RECURSE "${home}")
 file(MAKE_DIRECTORY "${home}")
 foreach(preset IN LISTS targets)
@@ -166,8 +144,6 @@ foreach(preset IN LISTS targets)
   run("configuring ${preset}" "${CMAKE_COMMAND}" --preset ${preset})
 endforeach()
 
-# Everything in the release is dated SOURCE_DATE_EPOCH, passed on to the
-# builds and to cpack (reproducible.cmake, included above).
 list(GET targets 0 first)
 load_cache("${root}/build-${first}" READ_WITH_PREFIX "" CMAKE_PROJECT_NAME)
 set(project ${CMAKE_PROJECT_NAME})
@@ -178,25 +154,20 @@ set(project ${CMAKE_PROJECT_NAME})
 set(dist "${root}/dist/${version}")
 set(assembly "${root}/build-dist")
 file(REMOVE_RECURSE "${assembly}")
+# The date of everything in the release (reproducible.cmake).
 use_source_date_epoch(${release_epoch})
 set(epoch $ENV{SOURCE_DATE_EPOCH})
 
-# Each release target's workflow: built and tested, its packages made by
-# the tests labelled package (packages.made runs cpack) and tested by them.
-# With -DTEST=OFF, for a rebuild that compares only the bytes with a
-# release's, each target is built and packaged alone, from the same
-# configuration. The targets are made side by side, by CTest, as the tests
-# of build-targets/: most of a target's time is spent in one process at a
-# time (configuring, cpack, one emulator), which leaves the other cores to
-# the others. What each printed is shown when it fails, and is in
+# Each release target's workflow, whose tests make its packages (packages.cpack)
+# and test them; with -DTEST=OFF its build and cpack alone. The targets are
+# made side by side, as the tests of build-targets/: most of a target's time
+# is one process at a time (configuring, cpack, one emulator), which leaves
+# the other cores to the others. What each printed is in
 # build-targets/Testing/Temporary/LastTest.log.
 if(NOT DEFINED TEST)
   set(TEST ON)
 endif()
-# They build and test on as many jobs as the caller's
-# CMAKE_BUILD_PARALLEL_LEVEL and CTEST_PARALLEL_LEVEL say or, where one is not
-# set, on one job for each logical core; how many changes no byte of the
-# release.
+# A job a core where the caller sets no number; the number changes no byte.
 cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
 foreach(level CMAKE_BUILD_PARALLEL_LEVEL CTEST_PARALLEL_LEVEL)
   if("$ENV{${level}}" STREQUAL "")
@@ -226,19 +197,14 @@ run("making the release targets" "${CMAKE_CTEST_COMMAND}" --test-dir "${jobs}" -
 
 file(MAKE_DIRECTORY "${assembly}")
 
-# The source tarball: the sources listed above (source_tarball,
-# source-tarball.cmake).
 set(source ${project}-${version})
 source_tarball("${assembly}/${source}.tar.gz" "${root}" ${source} "${root}/build-source")
 
-# The packages: those each build tree lists in packages.txt
-# (collect-packages.cmake).
 include(${CMAKE_CURRENT_LIST_DIR}/collect-packages.cmake)
 list(TRANSFORM targets PREPEND "${root}/build-" OUTPUT_VARIABLE builds)
 collect_packages(${project} "${assembly}" ${builds})
-# The keyring packages, once for every architecture, of the keys that sign
-# the releases (packaging/keyring/make.cmake), tested as the targets are;
-# none while no key is published.
+# The keyring packages, once for every architecture; none while no key is
+# published.
 if(published)
   run("making the keyring packages" "${CMAKE_COMMAND}" "-DKEYS=${keys_folder}" "-DINTO=${assembly}"
       -DTEST=${TEST} "-DBUILD=${root}/build-keyring" -P ${CMAKE_CURRENT_LIST_DIR}/keyring/make.cmake)
@@ -247,24 +213,14 @@ endif()
 file(GLOB shipped RELATIVE "${assembly}" "${assembly}/*")
 list(SORT shipped)
 
-# The release signed, and its folder made a repository (repository.cmake).
 repository_sign("${assembly}" ${project} ${epoch} "${root}/build-signing")
 
-# The build record, <project>_<version>.buildinfo, made by dpkg-genbuildinfo
-# as for a Debian package (deb-buildinfo(5)): the checksums of the packages
-# as published (the .rpm files signed) and the source tarball; Installed-Build-Depends, the essential packages,
-# build-essential and the release's build dependencies (packaging/build-depends:
-# those of the release and of its targets), with all they depend on, at the
-# versions installed; the environment (hermetic.cmake); and the date and
-# what dpkg-genbuildinfo finds of the machine. It is told of a source
-# package made of the project's control and Debian changelog, in a folder of
-# its own. Two fields are this release's, not dpkg's: Architecture, as
-# deb-buildinfo(5) says the architectures of the Debian packages made (four,
-# and "all" with the keyring package, which --build=any,all lists too; no
-# "source": no Debian source package is made), where dpkg-genbuildinfo
-# would give only the host's; and Git-Commit, the commit. A record of four
-# architectures and a Windows .zip has no one <arch> for Debian's
-# <source>_<version>_<arch> name: it is <source>_<version>.
+# The build record, made by dpkg-genbuildinfo as for a Debian package
+# (deb-buildinfo(5)), told of a source package of the project's control and
+# changelog: the sums of the packages as published and the source tarball,
+# the build dependencies (those of the release and its targets) with all
+# they depend on at the versions installed, the environment and the machine.
+# Named <source>_<version>: four architectures and a .zip have no one <arch>.
 list(JOIN depends ", " depends)
 set(record "${root}/build-record")
 file(REMOVE_RECURSE "${record}")
@@ -288,6 +244,9 @@ if(NOT status EQUAL 0 OR NOT error STREQUAL "")
   file(REMOVE "${buildinfo}")
   stop("dpkg-genbuildinfo could not write the build record (${status}):\n${error}")
 endif()
+# Two fields are this release's: Architecture, the Debian packages' (and
+# "all" with the keyring's; no "source"), where dpkg-genbuildinfo gives only
+# the host's; and Git-Commit.
 file(READ "${buildinfo}" fields)
 list(SORT architectures)
 list(JOIN architectures " " architectures)
@@ -299,10 +258,9 @@ endif()
 file(WRITE "${buildinfo}" "${edited}")
 file(REMOVE_RECURSE "${record}")
 
-# One SHA256SUMS, in sha256sum's format, of what ships: the packages, as
-# signed, and the source tarball, whose sums the record holds too. Not the
-# record itself, which says when and on what machine the release was made,
-# nor the repositories' metadata and the key, which the signatures vouch for.
+# SHA256SUMS, of what ships, as signed. Not the record, which says when and on
+# what machine the release was made, nor the repositories' metadata and the
+# key, which the signatures vouch for.
 set(sums "")
 foreach(name IN LISTS shipped)
   file(SHA256 "${assembly}/${name}" sum)
@@ -328,10 +286,8 @@ file(RENAME "${assembly}" "${dist}")
 
 set(files ${shipped} ${project}_${version}.buildinfo)
 list(JOIN files "\n  " files)
-# The last lines: what the release holds, how it is signed, and, made from a
-# checkout whose version is not tagged yet, the tag that names it once it is
-# published. A release made again from its tag or its source tarball is a
-# rebuild, which tags nothing.
+# A release made again from its tag or its source tarball is a rebuild,
+# which tags nothing.
 message("Release ${version} of ${commit}, dated SOURCE_DATE_EPOCH=${epoch}, in ${dist}:\n"
         "  ${files}\n  SHA256SUMS")
 signing_summary()
