@@ -1,18 +1,11 @@
-# Checks the changelog a package holds against CHANGELOG.md, entry by entry:
+# Checks the changelog a package holds against CHANGELOG.md: one entry for
+# each release heading, in the same order, each of that version and signed
+# that day; the first entry that differs or is missing is named. Any warning
+# of dpkg-parsechangelog's, or anything rpm says on standard error, fails it.
 #   cmake -DCHANGELOG=<CHANGELOG.md> -DDEBIAN=<a .deb's changelog.gz, unpacked>
 #         -DTOOL=<dpkg-parsechangelog> -P changelog_check.cmake
 #   cmake -DCHANGELOG=<CHANGELOG.md> -DRPM=<an .rpm> -DTOOL=<rpm> -DRPM_DBPATH=<its database>
 #         -P changelog_check.cmake
-#
-# The package holds one entry for each release heading of CHANGELOG.md,
-# "## <major>.<minor>.<patch> (<yyyy-mm-dd>)", read here with a regular
-# expression, not with packaging/changelog.cmake: all of them, in the same
-# order, each of that version and signed that day. Debian's are signed at
-# 00:00 UTC, as packaging/changelog.cmake writes them; an .rpm's at 12:00 UTC,
-# which is where rpmbuild puts a %changelog day. The first entry that differs
-# or is missing is named. dpkg-parsechangelog reads every entry (--all), and
-# any warning of its fails the check too, as does anything rpm says on
-# standard error.
 cmake_minimum_required(VERSION 3.20...3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/errors.cmake)
 
@@ -21,6 +14,8 @@ function(refuse what)
        "the package's changelog does not pass this check")
 endfunction()
 
+# The headings read with a regular expression, not with packaging/changelog.cmake,
+# which wrote what is checked.
 file(STRINGS "${CHANGELOG}" headings REGEX "^## ")
 set(releases "")
 foreach(heading IN LISTS headings)
@@ -67,7 +62,7 @@ endfunction()
 
 if(DEFINED DEBIAN)
   set(shown "${DEBIAN}")
-  set(hour 00:00:00)
+  set(hour 00:00:00) # as packaging/changelog.cmake signs them
   get_filename_component(plain "${DEBIAN}" NAME_WLE)
   set(plain "${CMAKE_CURRENT_BINARY_DIR}/${plain}")
   execute_process(COMMAND gzip -dc "${DEBIAN}" OUTPUT_FILE "${plain}" RESULT_VARIABLE status)
@@ -99,7 +94,7 @@ if(DEFINED DEBIAN)
   endwhile()
 elseif(DEFINED RPM)
   set(shown "${RPM}'s %changelog")
-  set(hour 12:00:00)
+  set(hour 12:00:00) # where rpmbuild puts a %changelog day
   # One line for each entry, newest first: its time, then its name line,
   # which ends in " - <version>-<release>".
   if(NOT RPM_DBPATH)

@@ -2,15 +2,11 @@
 #   -DREDIRECT=<sh redirection or empty> -DUNREAD=<ON or OFF>
 #   -DLAUNCHER=<list or empty> -P run.cmake
 #
-# <dir> holds the case's bytes: stdin, stdout and stderr (the last two as
-# expected), and unread, what the program must leave unread of stdin when
-# UNREAD is ON. The program's exit status, standard output and standard error
-# (and what it left unread) must all match byte for byte; on a mismatch every
-# stream is shown with line ends, tabs, NULs and other bytes that do not print
-# spelled out.
-#
-# TEST_PROGRAM_DIR points the case at another copy of the program, such as an
-# installed one (program_under_test.cmake).
+# <dir> holds the case's stdin, its expected stdout and stderr, and, with
+# UNREAD ON, unread, what the program must leave unread of stdin. The status
+# and each stream must match byte for byte; a mismatch shows every stream
+# with line ends, tabs, NULs and other bytes that do not print spelled out.
+# TEST_PROGRAM_DIR runs another copy of the program (program_under_test.cmake).
 cmake_minimum_required(VERSION 3.20...3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/errors.cmake)
 
