@@ -162,10 +162,10 @@ header_starts() {
 }
 
 # same_but_signatures <release folder> <rebuilt release folder>: a release
-# made again without a key is the release but for what signing changes
-# (packaging/repository.cmake, HACKING.md's "Rebuilding a release"): the same
-# files but the signatures, the exported key and the build record (which
-# names its date and machine); each .rpm the release's but for its signature
+# made again without a key is the release but for what signing changes, and
+# this is the one place that says what that is: the same files but the
+# signatures, the exported key and the build record (which names its date
+# and machine); each .rpm the release's but for its signature
 # header; Release the release's but for its Date and Valid-Until, which are
 # when it was made; repodata/, whose names hold the signed .rpm files' sums,
 # what createrepo_c makes again of the release's .rpm files, but
