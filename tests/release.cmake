@@ -1,15 +1,11 @@
-# The tests of what a release makes, in every tree that makes releases
-# (RELEASE_CHECKS, every preset), included at the end of tests/CMakeLists.txt:
-# the program packages' checks (package_checks.cmake), the source tarball's,
-# and the documents' (the copyright file, the keys, the README's lists of
-# what is installed). tests/CMakeLists.txt labels them package.
+# The tests of what a release makes, included by tests/CMakeLists.txt in the
+# trees that make releases: the program packages' checks
+# (package_checks.cmake), the source tarball's, and the documents' (the
+# copyright file, the keys, the README's lists of what is installed).
 include(package_checks.cmake)
 
-# With TEST_PACKAGES, each package is unpacked by a fixture of its own,
-# <kind>.unpack (unpack_package.cmake), and the test <kind>.program_cases
-# runs the program tests, as `ctest -L program` with TEST_PROGRAM_DIR does
-# for an installed copy, against the programs in it (below); a package that
-# was not made, or that lacks a program, fails its fixture.
+# With TEST_PACKAGES, each package is unpacked by its fixture <kind>.unpack,
+# which fails on a package not made or lacking a program.
 set(packages_tested "")
 if(TEST_PACKAGES)
   set(packages_tested ${package_kinds})
@@ -27,16 +23,11 @@ foreach(kind IN LISTS packages_tested)
   set(programs_${kind} ${into}/${package_programs_${kind}})
   package_unpack(${kind}.unpack ${CMAKE_BINARY_DIR}/${package_file_${kind}} ${into} ${programs_${kind}}
                  "$<TARGET_FILE_NAME:revdigits>;$<TARGET_FILE_NAME:modsucc>" SETUP package.${kind} REQUIRES packages)
-  # The package's programs run every program case: this tree's own list,
-  # run by a ctest of its own in this folder with TEST_PROGRAM_DIR naming
-  # them (package_cases.cmake, which fails a run that is not the tree's
-  # list, or that ran a program not the package's). Its output names each
-  # case, and its report is kept in the test's folder. It runs alone
-  # (RUN_SERIAL), on every core: the cases write what the programs wrote in
-  # their folders, which the other packages' runs and the cases themselves
-  # share, and its Testing/ is this folder's, which no other ctest writes
-  # while it runs. It runs the tests labelled program
-  # alone, and so never itself (labelled package).
+  # The package's programs run every program case, by a ctest of this tree
+  # with TEST_PROGRAM_DIR naming them (package_cases.cmake). It runs alone
+  # (RUN_SERIAL), on every core: the cases' folders and this folder's
+  # Testing/ are shared with the other packages' runs and the cases
+  # themselves.
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/cases/${kind}.program_cases)
   file(MAKE_DIRECTORY ${dir})
   add_test(NAME ${kind}.program_cases
@@ -101,14 +92,11 @@ endif()
 # The packages packed again with another epoch, the epochs cpack refuses,
 # the source tarball against git, and the install against the README.
 
-# Packed twice, into a folder of its own (the tree's packages stay as
-# packages.cpack left them), with an epoch ahead of the release's and of any
-# clock this runs under before 2100 (2100-01-01 00:00 UTC; even, for the
-# .zip's DOS times in steps of two seconds): the same bytes twice, and every
-# date in them that epoch's, as package_dates.cmake reads them. rpmbuild and
-# dpkg-deb move a later date back to the epoch but no earlier one on to it,
-# so here normalise.cmake's dating of the staged files is what gives them
-# theirs.
+# Packed twice, into a folder of its own, with an epoch ahead of the
+# release's and of any clock before 2100 (2100-01-01 00:00 UTC; even, for the
+# .zip's DOS times): the same bytes twice, and every date that epoch's. So
+# the staged files' dating (date_tree, reproducible.cmake) is what gives
+# them theirs.
 if(packages_tested)
   set(ahead 4102444800)
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/cases/packages.packed_twice_ahead)
