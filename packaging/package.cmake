@@ -12,13 +12,10 @@ if(WIN32)
 else()
   install(TARGETS revdigits modsucc)
   # Stripped for a package, the programs also lose the sections that say only
-  # which compiler built them, as Debian's dh_strip does. Each is stripped
-  # where install(TARGETS) put it, found as CMake finds it: a relative
-  # CMAKE_INSTALL_BINDIR is under the prefix of the install (which
-  # `cmake --install --prefix` sets), an absolute one is itself, and DESTDIR
-  # goes before either. Like CMake's own strip, this one leaves a symbolic
-  # link alone (CMAKE_INSTALL_MODE): through it, strip would change the
-  # build's program.
+  # which compiler built them, as Debian's dh_strip does. Each is found
+  # where install(TARGETS) put it, as CMake finds it. Like CMake's own strip,
+  # this one leaves a symbolic link alone (CMAKE_INSTALL_MODE): through it,
+  # strip would change the build's program.
   if(IS_ABSOLUTE "${CMAKE_INSTALL_BINDIR}")
     set(bindir "${CMAKE_INSTALL_BINDIR}")
   else()
@@ -155,8 +152,7 @@ elseif(NOT WIN32)
   set(CPACK_LINK_STATICALLY ON)
 endif()
 # A release target's preset sets TEST_PACKAGES: then the build must make
-# every package (the .rpm too), and its tests, labelled package, check each
-# package that cpack made (tests/CMakeLists.txt).
+# every package (the .rpm too), and tests/release.cmake tests each.
 option(TEST_PACKAGES "Make every package, and test them after cpack: ctest -L package" OFF)
 # The packages this build makes: package_kinds, and for each kind its file's
 # name (package_file_<kind>) and the folder in it that holds the programs
@@ -245,7 +241,7 @@ else()
   set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
   set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/share/man /usr/share/man/man1)
   # The licence is %license, which rpm installs even where documents are left
-  # out (dnf's tsflags=nodocs, rpm --excludedocs); tests/CMakeLists.txt
+  # out (dnf's tsflags=nodocs, rpm --excludedocs); rpm.license_is_license
   # checks its flag.
   set(rpm_license /usr/${CMAKE_INSTALL_DOCDIR}/LICENSE)
   set(CPACK_RPM_USER_FILELIST "%license ${rpm_license}")

@@ -83,8 +83,8 @@ endif()
 if("rpm" IN_LIST packages_tested)
   set(rpm ${CMAKE_BINARY_DIR}/${package_file_rpm})
   package_tool_checks(rpm ${rpm} ARCH ${arch_rpm} RPMLINTRC ${PROJECT_SOURCE_DIR}/packaging/rpmlintrc)
-  # The licence is %license, so that rpm installs it even with documents
-  # left out: rpm's own list of the .rpm's licence files is LICENSE alone.
+  # rpm's own list of the .rpm's licence files is LICENSE alone (%license,
+  # package.cmake).
   package_field(rpm.license_is_license ${rpm_license} ${rpm_query} -qp --licensefiles ${rpm})
   set_tests_properties(rpm.license_is_license PROPERTIES FIXTURES_REQUIRED package.rpm)
 endif()
