@@ -4,8 +4,9 @@
 # script (cmake -P) or cpack.
 include_guard(GLOBAL)
 include(${CMAKE_CURRENT_LIST_DIR}/arguments.cmake)
-# The project's root, where run() runs its commands.
-get_filename_component(stop_root "${CMAKE_CURRENT_LIST_DIR}" DIRECTORY)
+# The project's root, where run() runs its commands and whence
+# cpack-options.cmake.in includes.
+get_filename_component(source_root "${CMAKE_CURRENT_LIST_DIR}" DIRECTORY)
 
 # stop(<reason>...): prints the reason, its arguments joined as message()
 # joins them, as it stands (a FATAL_ERROR message would be rewrapped and
@@ -59,7 +60,7 @@ endfunction()
 # run(<what> <command>...): runs the command in the project's root, its
 # output passed on as it comes; any status but 0 stops, naming <what>.
 function(run what)
-  execute_process(COMMAND ${ARGN} WORKING_DIRECTORY "${stop_root}" RESULT_VARIABLE status)
+  execute_process(COMMAND ${ARGN} WORKING_DIRECTORY "${source_root}" RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     string(REPLACE ";" " " command "${ARGN}")
     stop("${what} failed (${status}): ${command}")
