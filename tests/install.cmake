@@ -3,21 +3,16 @@
 # every file where the README's "Install from a build" says. Included by
 # tests/CMakeLists.txt, which labels its tests package (labelled_include).
 
-# `cmake --install <tree> --strip` installs the programs without the section
-# that names the compiler that built them (.comment) wherever it puts them:
-# with DESTDIR under an absolute CMAKE_INSTALL_BINDIR, and under a prefix
-# given to the install itself, not the one configured; and a strip that
-# fails stops the install, naming the file and strip's reason. The cases
-# share one tree of the project, without the tests, built with this build's
-# compiler or toolchain (ctest --build-and-test): each configures it again
-# with the install settings it names, all of them, since the cache keeps
-# what the case before it set, and installs it into its own folder. They
-# take turns with the tree. In a Linux build with strip and readelf.
+# `cmake --install --strip` takes .comment out of the programs wherever it
+# puts them, and a strip that fails stops it, naming the file and strip's
+# reason. The cases take turns with one tree of the project, without the
+# tests, built with this build's compiler (ctest --build-and-test); each
+# configures it again with every install setting, since the cache keeps what
+# the case before it set.
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND CMAKE_STRIP AND CMAKE_READELF AND POSIX_SHELL)
-  # build_strip_tree_then(<var> <prefix> <bindir> <strip>): in <var>, the command that
-  # configures and builds the cases' tree with CMAKE_INSTALL_PREFIX,
-  # CMAKE_INSTALL_BINDIR and CMAKE_STRIP so, then runs the command put after
-  # it.
+  # build_strip_tree_then(<var> <prefix> <bindir> <strip>): in <var>, the
+  # command that configures and builds the cases' tree with these install
+  # settings, then runs the command put after it.
   set(strip_tree ${CMAKE_CURRENT_BINARY_DIR}/cases/strip.tree)
   function(build_strip_tree_then var prefix bindir strip)
     set(options -DBUILD_TESTING=OFF -DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER})
@@ -52,8 +47,7 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND CMAKE_STRIP AND CMAKE_READELF AND POSI
                    ${strip_install} ${CMAKE_COMMAND} --install ${strip_tree} --prefix ${dir}/given --strip)
   set_tests_properties(strip.under_an_absolute_bindir strip.under_a_prefix_given_to_the_install
                        PROPERTIES RESOURCE_LOCK ${strip_tree})
-  # The check's own cases, and the install's that it must refuse, which
-  # take turns with the tree too.
+  # The check's own cases, and the install's that it must refuse.
   set(options -DBUILD_TESTING=OFF -DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER})
   if(CMAKE_TOOLCHAIN_FILE)
     list(APPEND options -DCMAKE_TOOLCHAIN_FILE=${CMAKE_TOOLCHAIN_FILE} -DDEBIAN_ARCH=${DEBIAN_ARCH})
