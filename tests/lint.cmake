@@ -1,10 +1,8 @@
-# The lints' tests, in the lint tree (LINT, cmake/lint.cmake): included by
-# tests/CMakeLists.txt, which labels its tests lint (labelled_include), the
-# label the lint test preset runs.
+# The lints' tests, in the lint tree (LINT, cmake/lint.cmake), labelled lint:
+# clang-format on the C++ sources, shellcheck on the shell scripts and groff
+# on the manual pages; the build itself runs clang-tidy and cppcheck. Their
+# cases are at the end.
 
-# The lints' tests: clang-format on the C++ sources, shellcheck on the shell
-# scripts and groff on the manual pages. The build itself runs clang-tidy
-# and cppcheck on every source it compiles. Their cases are at the end.
 # shell_scripts(<out> <folder>...): each file in the folders, at any depth,
 # whose first line runs sh or bash. A tree without git (the source tarball)
 # has them too.

@@ -3,10 +3,9 @@
 # written): the changelog converter, use_source_date_epoch, build_depends(),
 # the collection and normalisation of the packages, cpack's epochs, the
 # fixture that unpacks them, the checkers of packages, tarball, install and
-# changelogs, and the functions that read a table's keywords. Each does the
-# same on every tree of a kind of host, so only the amd64 and windows trees
-# run them: tests/CMakeLists.txt includes this file where TEST_TOOLING is
-# set, after release.cmake, whose values the cases are given.
+# changelogs, and the functions that read a table's keywords. Included by
+# tests/CMakeLists.txt where TEST_TOOLING is set (the top CMakeLists.txt says
+# why), after release.cmake, whose values the cases are given.
 
 case_script(${PROJECT_SOURCE_DIR}/packaging/changelog.cases.sh CONVERTER=${PROJECT_SOURCE_DIR}/packaging/changelog.cmake)
 case_script(${CMAKE_CURRENT_SOURCE_DIR}/source_date_epoch.cases.sh
