@@ -1,10 +1,8 @@
-# LINT (the lint preset) makes the lints part of the build: CMake runs the
-# clang-tidy and the cppcheck that CMAKE_CXX_CLANG_TIDY and CMAKE_CXX_CPPCHECK
-# name (the preset sets both, each finding an error) on every source it
-# compiles, the stand-in's too; and the tests labelled lint (the end of
-# tests/CMakeLists.txt) check the sources' format with clang-format, the
-# shell scripts with shellcheck and the manual pages with groff. Every tool
-# the lints use is looked for here, and a missing one stops configuring.
+# LINT (the lint preset) makes the lints part of the build: CMake runs
+# clang-tidy and cppcheck (CMAKE_CXX_CLANG_TIDY, CMAKE_CXX_CPPCHECK, which
+# the preset sets, each finding an error) on every source it compiles, and
+# tests/lint.cmake's tests run the other lints. Every tool the lints use is
+# looked for here, and a missing one stops configuring.
 include(${CMAKE_CURRENT_LIST_DIR}/errors.cmake)
 option(LINT "Run clang-tidy and cppcheck on every source built, and the lints as tests labelled lint" OFF)
 if(LINT)

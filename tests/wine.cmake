@@ -1,8 +1,7 @@
-# The Windows build's tests run under wine (Debian package wine64), which
-# tests/CMakeLists.txt found as TEST_EMULATOR. This adds what wine needs
-# besides: a prefix of the build tree's own and one wineserver kept up for all
-# the cases (without it each run starts and stops a server of its own, ten
-# times slower), as the fixture `wine` that every case requires.
+# What wine (TEST_EMULATOR, tests/CMakeLists.txt) needs besides, as the
+# fixture `wine` that every case of the Windows build requires: a prefix of
+# the build tree's own and one wineserver kept up for all the cases (without
+# it each run starts and stops a server of its own, ten times slower).
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/errors.cmake)
 get_filename_component(wine_dir "${TEST_EMULATOR}" DIRECTORY)
 find_program(WINESERVER NAMES wineserver64 wineserver HINTS "${wine_dir}" /usr/lib/wine
