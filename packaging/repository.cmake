@@ -402,15 +402,7 @@ endfunction()
 # resign(<folder>): the published release folder signed again, without
 # building anything, once vouch() has found it the release: its metadata
 # made anew, dated now, and signed by RELEASE_SIGNING_KEY; its packages,
-# SHA256SUMS and SHA256SUMS.asc left as they are. The metadata is made in a
-# scratch folder, of copies of the packages whose .rpm files' times are set
-# to the release's SOURCE_DATE_EPOCH, which its build record names, so that
-# the indexes are the release's. Then each new file is copied beside the
-# one it replaces and renamed over it (rename(2) replaces a file at once),
-# so that a client reading the folder meanwhile never finds one missing or
-# half written; InRelease and repomd.xml go last, once what they name is
-# there, and the old repodata/ files that no repomd.xml names any more,
-# after them.
+# SHA256SUMS and SHA256SUMS.asc left as they are.
 function(resign folder)
   get_filename_component(folder "${folder}" ABSOLUTE)
   if(NOT signing_keys)
@@ -421,6 +413,8 @@ function(resign folder)
   if(NOT count EQUAL 1)
     stop("${folder} is not a release folder: it holds ${count} build records (.buildinfo), not one")
   endif()
+  # The release's epoch, which its record names, so that the indexes made of
+  # the packages are the release's.
   file(STRINGS "${records}" epoch REGEX "^ SOURCE_DATE_EPOCH=\"[0-9]+\"$")
   if(NOT epoch MATCHES "^ SOURCE_DATE_EPOCH=\"([0-9]+)\"$")
     stop("${records} names no SOURCE_DATE_EPOCH in its Environment")
@@ -450,6 +444,11 @@ function(resign folder)
   signed_metadata("${new}" ${project} ${epoch})
   file(GLOB_RECURSE made RELATIVE "${new}" "${new}/*")
   list(REMOVE_ITEM made ${listed})
+  # Each new file copied beside the one it replaces, then renamed over it
+  # (rename(2) replaces a file at once), so that a client reading the folder
+  # meanwhile never finds one missing or half written: InRelease and
+  # repomd.xml last, once what they name is there, then the old repodata/
+  # files that no repomd.xml names any more removed.
   set(last Release InRelease repodata/repomd.xml repodata/repomd.xml.asc)
   list(REMOVE_ITEM made ${last})
   list(APPEND made ${last})
