@@ -25,17 +25,14 @@ endif()
 # The .rpm's release: the number of its packaging of one version.
 set(CPACK_RPM_PACKAGE_RELEASE 1)
 
-# read_changelog(<package> [LENIENT]): CHANGELOG.md, the one place the
-# version and the date of each release are written, read by
-# packaging/changelog.cmake (its header gives the form), before project(): its
-# facts (release_version, release_date, release_epoch, and every release's in
-# release_versions and release_dates) set here, and Debian's changelog and
-# the .rpm's %changelog of <package>, signed by the maintainer, written in the
-# build tree. A line it does not understand stops configuring. With LENIENT,
-# for a user's build, that is a warning, and the facts and changelogs are
-# those of one release: the version of the first heading that holds one, on
-# the date written there, or on 1970-01-01 where that is no date. A macro,
-# so that the facts are the caller's.
+# read_changelog(<package> [LENIENT]): CHANGELOG.md, the one place each
+# release's version and date are written, read by packaging/changelog.cmake:
+# its facts (release_version and the rest) set in the caller's scope (a
+# macro), and <package>'s Debian changelog and .rpm %changelog, signed by
+# the maintainer, written in the build tree. A line it refuses stops
+# configuring; with LENIENT, for a user's build, it is a warning, and the
+# facts and changelogs are those of one release: the version of the first
+# heading that holds one, on the date written there, or on 1970-01-01.
 set(every_package_root "${CMAKE_CURRENT_LIST_DIR}/..")
 macro(read_changelog package)
   set(changelog_markdown ${every_package_root}/CHANGELOG.md)
