@@ -32,7 +32,8 @@ set(CPACK_RPM_PACKAGE_RELEASE 1)
 # the maintainer, written in the build tree. A line it refuses stops
 # configuring; with LENIENT, for a user's build, it is a warning, and the
 # facts and changelogs are those of one release: the version of the first
-# heading that holds one, on the date written there, or on 1970-01-01.
+# heading that holds one, on the date written there, or on 1970-01-01 where
+# it has none.
 set(every_package_root "${CMAKE_CURRENT_LIST_DIR}/..")
 macro(read_changelog package)
   set(changelog_markdown ${every_package_root}/CHANGELOG.md)
