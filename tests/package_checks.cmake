@@ -49,9 +49,8 @@ function(package_unpack test package into folder names)
 endfunction()
 
 # package_dates(<test> <package> <unpacked> <fixture> [EPOCH <epoch>]):
-# every date in the package (package_dates.cmake): its archives' and files'
-# are SOURCE_DATE_EPOCH's (<epoch>, or the release's), its gzip streams hold
-# none and its manual pages bear the newest release's day.
+# every date in the package checked (package_dates.cmake), against <epoch>
+# or the release's.
 function(package_dates test package unpacked fixture)
   parse_known_arguments("package_dates(${test})" 4 given "" "EPOCH" "")
   add_test(NAME ${test}

@@ -48,9 +48,7 @@ add_test(NAME packaging.copyright_holds_the_licence
 add_test(NAME packaging.keys_are_the_ones_the_documents_name
          COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -P ${CMAKE_CURRENT_SOURCE_DIR}/published_keys.cmake)
 
-# Every date in each package (package_dates.cmake): its archives' and files'
-# are SOURCE_DATE_EPOCH's, its gzip streams hold none and its manual pages
-# bear the newest release's day. Its own cases are tests/package_dates.cases.sh.
+# Every date in each package (package_dates.cmake).
 if(packages_tested)
   need(zipinfo unzip "to read the .zip's dates" SETTING TEST_PACKAGES)
 endif()
