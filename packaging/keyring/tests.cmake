@@ -1,10 +1,7 @@
-# The keyring packages' tests, `ctest --test-dir <tree>`: the program
-# packages' checks (tests/package_checks.cmake), those that fit a package
-# with no program: the packages made (packages.cpack) and unpacked, lintian
-# on the .deb and rpmlint on the .rpm, every date in each, its changelog, its
-# architecture and the same bytes when packed twice; and that each holds
-# exactly the keys of KEYS, read back from the key file where it installs it
-# (keys_check.cmake).
+# The keyring packages' tests, `ctest --test-dir <tree>`: those of
+# tests/package_checks.cmake that fit a package with no program, and that
+# each holds exactly the keys of KEYS, read back from the key file where it
+# installs it (keys_check.cmake).
 enable_testing()
 include(${root}/tests/package_checks.cmake)
 set(work ${CMAKE_BINARY_DIR}/tests)
