@@ -6,15 +6,16 @@
 # package changed; forged/, its InRelease and repomd.xml.asc made by a key no
 # client trusts, and the key files beside it replaced by that key; altered/,
 # its InRelease and repomd.xml changed after they were signed. apt, dnf and
-# zypper are each set up as the README's "Install from the repository"
-# says, its lines read from it: the key file fetched from the server, its
+# zypper are each set up by the README's "Install a release" blocks, run as
+# written (as_written): the key file fetched from the server and shown, its
 # fingerprints compared with the folder of keys (RELEASE_KEYS, standing in
-# for packaging/keys/) and installed where the README puts it; then apt-get
-# on this machine, from the README's source line, dnf in an installroot,
-# from the README's .repo file, and zypper in a root, the key imported and
-# the repository added as the README's lines say; each installs the keyring
-# package with the programs, and upgrades both (apt by unattended-upgrades,
-# told of the repository by the README's line). rpm alone, which has no
+# for packaging/keys/), installed where the README puts it; then apt-get on
+# this machine, from the README's source line in a folder of apt's
+# configuration of its own, dnf in an installroot, from the README's .repo
+# file, and zypper in a root, the key imported and the repository added as
+# the README's lines say; each installs the keyring package with the
+# programs, and upgrades both (apt by unattended-upgrades, told of the
+# repository by the README's file). rpm alone, which has no
 # repository, installs from the files, the key imported. After each install every
 # file is the package's, byte for byte, the programs run, the manual pages
 # name its version and date, and its changelog holds every release that the
@@ -26,7 +27,8 @@
 # packaging/keys/ would. Each folder is as packaging/release.cmake leaves
 # it, oldest first, signed by a key the release before it carries. Changes the machine while it runs, and puts it back
 # at its end: apt installs the package on this machine, from a source entry,
-# keyring and lists of its own, which it removes with the package; a static
+# keyring and lists of its own, which it removes with the package (its
+# keyring where the README puts it, /usr/share/keyrings/); a static
 # HTTP server listens on 127.0.0.1, on a port the kernel gives it.
 # shellcheck source=lib.sh source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
@@ -53,10 +55,8 @@ readme_line() {
 }
 apt_line=$(readme_line 'signed-by=' "s/^echo '\(deb .*\)' >.*/\1/p")
 apt_keyring=${apt_line#*signed-by=} apt_keyring=${apt_keyring%%]*}
-words=$(readme_line 'signed-by=' 's/^apt-get update && apt-get install -y //p') && read -ra apt_packages <<<"$words"
-apt_fetch=$(readme_line 'gpg --show-keys revdigits' 's|^curl -fsSLo [^ ]* <url>/||p')
+words=$(readme_line 'signed-by=' 's/^apt-get update .*&& apt-get install -y //p') && read -ra apt_packages <<<"$words"
 words=$(readme_line 'dnf install' 's/^dnf install //p') && read -ra dnf_packages <<<"$words"
-dnf_fetch=$(readme_line 'gpg --show-keys RPM' 's|^curl -fsSLo [^ ]* <url>/||p')
 dnf_file=$(block "$readme" ini 'baseurl=<url>/')
 dnf_key=$(sed -n 's|^gpgkey=file://||p' <<<"$dnf_file")
 words=$(readme_line 'zypper addrepo' 's|^zypper addrepo ||p') && read -ra zypper_add <<<"$words"
@@ -64,19 +64,62 @@ words=$(readme_line 'zypper addrepo' 's/^zypper install //p') && read -ra zypper
 zypper_key=$(readme_line 'zypper addrepo' 's/^rpm --import //p')
 [[ $apt_keyring == /* && $dnf_key == /* && $zypper_key == /* && ${zypper_add[*]} == *'<url>/ '* ]] ||
     { echo "$readme: no keyring in apt's line ($apt_keyring), key in dnf's file ($dnf_key), or zypper's" >&2; exit 1; }
+# as_written <document> <block's text> [<line>]: the document's sh block
+# holding the text (its lines matching the extended regular expression
+# <line>, without it all of them), run by bash -e as the client's user runs
+# it, in a folder of the client's own, with <url> the address the client
+# reads and <host> its host. apt's /etc/apt/ is etc_apt, which APT_CONFIG
+# names to every apt-get here; for the other clients each path under /etc/
+# and /var/ is their root's, and rpm, dnf and zypper are the client's
+# commands in it.
+as_written() {
+    local block
+    block=$(sh_block "$1" "$2")
+    [[ -z ${3-} ]] || block=$(grep -E -- "$3" <<<"$block") ||
+        { echo "$1: its sh block holding \"$2\" has no line matching: $3" >&2; exit 1; }
+    block=${block//<url>/$url/$client/current} block=${block//<host>/127.0.0.1}
+    if [[ $client == apt ]]; then
+        block=${block//\/etc\/apt\//$etc_apt/}
+    else
+        block=${block// \/etc\// $root/etc/} block=${block// \/var\// $root/var/}
+        block="$(declare -p project root dnf zypper 2>/dev/null || true); $(declare -f rpm_in dnf_in zypper_in)
+            rpm() { rpm_in \"\$@\"; }; dnf() { dnf_in \"\$@\"; }; zypper() { zypper_in \"\$@\"; }
+            $block"
+    fi
+    mkdir -p "$scratch/in-$client"
+    (cd "$scratch/in-$client" && bash -e -c "$block")
+}
+# The rpm clients' commands, in the client's root: dnf reads the project's
+# repository alone.
+rpm_in() { command rpm --root "$root" "$@"; }
+dnf_in() { command "${dnf[@]}" --enablerepo="$project" "$@"; }
+zypper_in() { command "${zypper[@]}" "$@"; }
 
 ! dpkg-query -W "$project" >/dev/null 2>&1 ||
     { echo "$project is installed on this machine already: apt's install here would not be the first" >&2; exit 1; }
 [[ ! -e $apt_keyring ]] || { echo "$apt_keyring is on this machine already: apt's setup here would not be the first" >&2; exit 1; }
 http_pid=''
-apt_source=/etc/apt/sources.list.d/$project-test.list
+# apt's configuration: the folder that stands for /etc/apt/ in the README's
+# lines, which APT_CONFIG names to every apt-get, apt-cache and
+# unattended-upgrade here, so that they read the README's files alone and
+# not this machine's sources. apt checks the dates of Release as it does by
+# default, which this machine's configuration may turn off (for a mirror of
+# old snapshots, say); it answers its own questions yes, as the README's
+# user does; and it keeps the lists of this machine's sources.
+etc_apt=$scratch/etc-apt
+mkdir -p "$etc_apt/sources.list.d" "$etc_apt/preferences.d" "$etc_apt/apt.conf.d"
+touch "$etc_apt/sources.list"
+apt_source=$etc_apt/sources.list.d/$project.list
+printf '%s\n' "Dir::Etc \"$etc_apt/\";" 'Acquire::Check-Valid-Until "true";' 'Acquire::Check-Date "true";' \
+    'APT::Get::List-Cleanup "false";' 'APT::Get::Assume-Yes "true";' >"$scratch/apt.conf"
+export APT_CONFIG=$scratch/apt.conf DEBIAN_FRONTEND=noninteractive
 cleanup() {
     local package
     [[ -z $http_pid ]] || kill "$http_pid" 2>/dev/null || true
     for package in "$project" "$keyring_package"; do
         if dpkg-query -W "$package" >/dev/null 2>&1; then dpkg --purge "$package" >/dev/null; fi
     done
-    rm -f "$apt_source" "$apt_keyring" /var/lib/apt/lists/127.0.0.1:* /var/cache/apt/archives/"$project"*_*.deb
+    rm -f "$apt_keyring" /var/lib/apt/lists/127.0.0.1:* /var/cache/apt/archives/"$project"*_*.deb
 }
 
 arch_deb=$(dpkg --print-architecture)
@@ -269,37 +312,32 @@ rpm_root() {
     rpm --root "$root" --initdb
     quiet rpm --root "$root" -i "$base"
 }
-# checked_key <path on the server> <file>: the key file, fetched from the
-# client's current/ as the README's curl line fetches it, into <file>, made
-# if need be; gpg --show-keys, as the README's user reads it, shows the
-# fingerprints of the keys of RELEASE_KEYS, and no other.
-checked_key() {
-    local shown wanted home=$scratch/gnupg-show-$client
-    mkdir -p "${2%/*}"
-    curl -fsSLo "$2" "$url/$client/current/$1"
-    [[ -d $home ]] || mkdir -m 0700 "$home"
-    shown=$(gpg --homedir "$home" --show-keys --with-colons "$2" | awk -F: '$1 == "pub" { getline; print $10 }' | LC_ALL=C sort)
+# shown_keys <output>: what the README's gpg --show-keys line printed, as
+# its user reads it: the fingerprints (the lines under pub) are those of
+# RELEASE_KEYS, and no other.
+shown_keys() {
+    local shown wanted
+    shown=$(awk '/^pub / { getline; print $1 }' <<<"$1" | LC_ALL=C sort)
     wanted=$(find "$RELEASE_KEYS" -name '*.asc' -printf '%f\n' | sed 's/\.asc$//' | LC_ALL=C sort)
     [[ -n $shown && $shown == "$wanted" ]] ||
-        { echo "$client: $1 on the server holds the keys $shown, and RELEASE_KEYS $wanted" >&2; exit 1; }
-    echo "$client: $1 holds the keys of RELEASE_KEYS, $shown"
+        { printf '%s\n' "$1" >&2; echo "$client: the key on the server holds the keys $shown, and RELEASE_KEYS $wanted" >&2; exit 1; }
+    echo "$client: the README's gpg --show-keys shows the keys of RELEASE_KEYS, $shown"
 }
 
 # Each client's verbs: first (install the first release), refusals (of the
 # copies of the release published, whose folder is the argument), upgrade
 # (to it) and remove.
-# apt checks the dates of Release as it does by default, which this machine's
-# configuration may turn off (for a mirror of old snapshots, say).
-apt=(apt-get -q -o Dir::Etc::SourceList="$apt_source" -o Dir::Etc::SourceParts=/nonexistent
-    -o APT::Get::List-Cleanup=0 -o Acquire::Check-Valid-Until=true -o Acquire::Check-Date=true)
+apt=(apt-get -q)
 apt_from() { echo "${apt_line/<url>/$url/$1}" >"$apt_source"; quiet "${apt[@]}" update; }
+# apt is set up by the README's two blocks, as written: the key fetched and
+# shown, its fingerprints those of RELEASE_KEYS; then installed where the
+# source line's signed-by reads it, and the packages installed.
 apt_first() {
-    checked_key "$apt_fetch" "$scratch/apt-key/$apt_fetch"
-    install -m 0644 "$scratch/apt-key/$apt_fetch" "$apt_keyring"
     # A .deb of the project that apt kept from an earlier run would be
     # installed without being downloaded, changed or not.
     rm -f /var/cache/apt/archives/"$project"*_*.deb
-    apt_from apt/current && DEBIAN_FRONTEND=noninteractive quiet "${apt[@]}" install -y "${apt_packages[@]}"
+    shown_keys "$(as_written "$readme" 'gpg --show-keys revdigits' 2>&1)"
+    quiet as_written "$readme" 'signed-by='
 }
 apt_refusals() {
     apt_from "${1##*/}/tampered"
@@ -307,24 +345,26 @@ apt_refusals() {
     fails_saying "apt: InRelease by another key" 'NO_PUBKEY|not signed' apt_from "${1##*/}/forged"
     fails_saying "apt: InRelease changed after signing" 'BADSIG|not signed|invalid' apt_from "${1##*/}/altered"
     fails_saying "apt: InRelease past its Valid-Until" 'is expired' apt_from "${1##*/}/stale"
+    echo "${apt_line/<url>/$url/apt/current}" >"$apt_source"
 }
 # Each upgrade is unattended-upgrades', told of the repository's origin by
-# the README's line, as the system's updates are.
-apt_conf=$scratch/apt.conf
-printf '%s\n' "Dir::Etc::SourceList \"$apt_source\";" 'Dir::Etc::SourceParts "/nonexistent";' \
-    'Acquire::Check-Valid-Until "true";' "$(block "$readme" text 'Unattended-Upgrade::Origins-Pattern')" >"$apt_conf"
-apt_upgrade() { apt_from apt/current && APT_CONFIG=$apt_conf quiet unattended-upgrade -v; }
+# the README's file, as the system's updates are.
+block "$readme" text 'Unattended-Upgrade::Origins-Pattern' >"$etc_apt/apt.conf.d/51revdigits-modsucc"
+grep -qF "\`/etc/apt/apt.conf.d/51revdigits-modsucc\`" "$readme" ||
+    { echo "$readme: it names no /etc/apt/apt.conf.d/51revdigits-modsucc for its Origins-Pattern" >&2; exit 1; }
+apt_upgrade() { quiet "${apt[@]}" update && quiet unattended-upgrade -v; }
 # apt's update of an older Release than the one it has: taken without a
 # word, and the newer index kept.
 apt_missed() { fails_saying "apt: the new key's metadata, with the old key alone" 'NO_PUBKEY' apt_from missed; }
 apt_expired() {
     echo "${apt_line/<url>/$url/late}" >"$apt_source"
     fails_saying "apt: metadata signed by a key that has expired" 'EXPKEYSIG' "${later[@]}" "${apt[@]}" update
+    echo "${apt_line/<url>/$url/apt/current}" >"$apt_source"
 }
 apt_replayed() {
     local candidate
     apt_upgrade
-    candidate=$(apt-cache -o Dir::Etc::SourceList="$apt_source" -o Dir::Etc::SourceParts=/nonexistent policy "$project")
+    candidate=$(apt-cache policy "$project")
     candidate=$(sed -n 's/^  Candidate: //p' <<<"$candidate")
     [[ $candidate == "$installed" ]] || { echo "apt: the candidate is $candidate after the old metadata, not $installed" >&2; exit 1; }
     echo "apt: its candidate is still $candidate"
@@ -359,9 +399,7 @@ dnf_first() {
     local release copy
     mkdir "$scratch/dnf-repos" "$scratch/dnf-root"
     root=$scratch/dnf-root
-    checked_key "$dnf_fetch" "$scratch/dnf-key/key"
-    install -D -m 0644 "$scratch/dnf-key/key" "$root$dnf_key"
-    dnf_repo current dnf/current
+    dnf_repo "$project" dnf/current
     dnf_repo late late
     dnf_repo missed missed
     for release in "${releases[@]:1}"; do
@@ -370,7 +408,14 @@ dnf_first() {
     rpm --root "$root" --initdb
     quiet rpm --root "$root" -i "$base"
     dnf=(dnf -y "--installroot=$root" --releasever=12 "--setopt=reposdir=$scratch/dnf-repos" --disablerepo='*')
-    quiet "${dnf[@]}" --enablerepo=current install "${dnf_packages[@]}"
+    rpm_key_as_written
+    quiet as_written "$readme" 'dnf install'
+}
+# rpm_key_as_written: the README's dnf blocks that fetch the key, show it,
+# and install it, as written; zypper's user does the same ("as for dnf").
+rpm_key_as_written() {
+    shown_keys "$(as_written "$readme" 'gpg --show-keys RPM' 2>&1)"
+    as_written "$readme" 'install -D -m 0644 RPM-GPG-KEY'
 }
 dnf_refusals() {
     fails_saying "dnf: a changed .rpm" "checksum doesn't match" "${dnf[@]}" --enablerepo="tampered-${1##*/}" upgrade "$project"
@@ -380,7 +425,7 @@ dnf_refusals() {
 }
 # current/ has changed since dnf last read it, which it notices once its
 # copy is metadata_expire old: here at once.
-dnf_upgrade() { quiet "${dnf[@]}" --refresh --enablerepo=current upgrade; }
+dnf_upgrade() { quiet "${dnf[@]}" --refresh --enablerepo="$project" upgrade; }
 dnf_missed() {
     fails_saying "dnf: the new key's metadata, with the old key alone" 'GPG signature verification error' \
         "${dnf[@]}" --enablerepo=missed upgrade "$project"
@@ -399,7 +444,7 @@ dnf_elsewhere() {
     echo "dnf: reinstalled $project from a repository that names no key, with the key rpm holds"
 }
 dnf_replayed() { dnf_upgrade; }
-dnf_synced() { quiet "${dnf[@]}" --enablerepo=current distro-sync; }
+dnf_synced() { quiet "${dnf[@]}" --enablerepo="$project" distro-sync; }
 dnf_remove() { quiet "${dnf[@]}" remove "${dnf_packages[@]}"; }
 
 # zypper_add <alias> <path>: the README's addrepo line, the repository
@@ -412,17 +457,15 @@ zypper_add() {
 zypper_first() {
     local release copy
     rpm_root zypper
-    checked_key "$dnf_fetch" "$root$zypper_key"
-    rpm --root "$root" --import "$root$zypper_key"
     zypper=(zypper -q --root "$root" --non-interactive)
-    zypper_add current zypper/current
+    rpm_key_as_written
+    quiet as_written "$readme" 'zypper addrepo'
     zypper_add late late
     zypper_add missed missed
     # Each copy to refuse is enabled only while it is tried.
     for release in "${releases[@]:1}"; do
         for copy in "${copies[@]}"; do zypper_add "$copy-${release##*/}" "${release##*/}/$copy"; done
     done
-    zypper_upgrade
 }
 # zypper_from <repository>: the package upgraded from that repository alone,
 # read afresh (zypper reads again one it read less than ten minutes ago
@@ -443,9 +486,9 @@ zypper_refusals() {
 zypper_upgrade() {
     local before
     before=$(cat "$root$zypper_key" 2>/dev/null) || true
-    quiet zypper_from current
+    quiet zypper_from "$project"
     if [[ $(cat "$root$zypper_key") != "$before" && -n $before ]]; then
-        rpm --root "$root" --import "$root$zypper_key"
+        as_written "$readme" 'zypper addrepo' '^rpm --import '
         echo "zypper: the keyring package brought other keys: imported, as the README says"
     fi
 }
@@ -467,8 +510,8 @@ zypper_expired() {
 }
 zypper_replayed() {
     "${zypper[@]}" modifyrepo --disable --all >/dev/null
-    "${zypper[@]}" modifyrepo --enable current >/dev/null
-    quiet "${zypper[@]}" refresh --force current && quiet "${zypper[@]}" update
+    "${zypper[@]}" modifyrepo --enable "$project" >/dev/null
+    quiet "${zypper[@]}" refresh --force "$project" && quiet "${zypper[@]}" update
 }
 zypper_synced() { quiet "${zypper[@]}" dist-upgrade; }
 zypper_remove() { quiet "${zypper[@]}" remove "${zypper_packages[@]}"; }
@@ -511,6 +554,7 @@ entries() { if [[ $client == apt ]]; then echo "^$project \\("; else echo '^\* .
 run_client() {
     local began=$SECONDS
     client=$1 root=''
+    mkdir -m 0700 "$scratch/gnupg-show-$client"
     package_of=rpm_of
     [[ $client != apt ]] || package_of=deb_of
     release=${releases[0]}
@@ -562,7 +606,7 @@ run_client() {
     [[ $client == rpm ]] || [[ ! -e ${root:-}${dnf_key} && ! -e ${root:-}$apt_keyring ]] ||
         { echo "$client: the keyring package's key file is left" >&2; exit 1; }
     removed "${root:-/}" "$($package_of "$release")"
-    [[ $client != apt ]] || rm -f "$apt_source" "$apt_keyring" /var/lib/apt/lists/127.0.0.1:* /var/cache/apt/archives/"$project"*_*.deb
+    [[ $client != apt ]] || rm -f "$apt_keyring" /var/lib/apt/lists/127.0.0.1:* /var/cache/apt/archives/"$project"*_*.deb
     echo "$client: removed: nothing left ($((SECONDS - began)) s)"
 }
 # Side by side, each in a root of its own: apt in this machine's, the others
