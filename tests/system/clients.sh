@@ -21,11 +21,18 @@
 # name its version and date, and its changelog holds every release that the
 # release's CHANGELOG.md holds; after removal nothing of it is left.
 #
-#   RELEASE_KEYS=<folder> tests/system/clients.sh <release folder> <later release folder>...
+#   RELEASE_KEYS=<folder> [RETIRED=<release folder>] tests/system/clients.sh <release folder> <later release folder>...
 #
 # The folder holds the public keys that sign the first release, as
 # packaging/keys/ would. Each folder is as packaging/release.cmake leaves
-# it, oldest first, signed by a key the release before it carries. Changes the machine while it runs, and puts it back
+# it, oldest first, signed by a key the release before it carries. RETIRED
+# is a later release signed by a key the last one no longer holds: served
+# where the clients read the releases, at the end, each client refuses it,
+# apt as it is, dnf, zypper and rpm once TRUST.md's lines for the end of a
+# change of keys have removed the retired key (and each takes it before).
+# Each refused copy of a release is served at an address of its own and
+# then where the client read the release before it, and refused there by
+# the README's own upgrade line. Changes the machine while it runs, and puts it back
 # at its end: apt installs the package on this machine, from a source entry,
 # keyring and lists of its own, which it removes with the package (its
 # keyring where the README puts it, /usr/share/keyrings/); a static
@@ -43,7 +50,7 @@ keyring_package=$project-archive-keyring
 # .repo file, and where it reads the key; zypper's addrepo and the key it
 # imports; the key file each fetches from the server; the packages each
 # installs.
-readme=$checkout/README.md
+readme=$checkout/README.md trust=$checkout/TRUST.md
 # readme_line <block's text> <sed expression>: what the expression prints
 # of the README's sh block holding the text, which must be something.
 readme_line() {
@@ -68,7 +75,7 @@ zypper_key=$(readme_line 'zypper addrepo' 's/^rpm --import //p')
 # holding the text (its lines matching the extended regular expression
 # <line>, without it all of them), run by bash -e as the client's user runs
 # it, in a folder of the client's own, with <url> the address the client
-# reads and <host> its host. apt's /etc/apt/ is etc_apt, which APT_CONFIG
+# reads, <host> its host and <FINGERPRINT> the retired key's. apt's /etc/apt/ is etc_apt, which APT_CONFIG
 # names to every apt-get here; for the other clients each path under /etc/
 # and /var/ is their root's, and rpm, dnf and zypper are the client's
 # commands in it.
@@ -77,7 +84,7 @@ as_written() {
     block=$(sh_block "$1" "$2")
     [[ -z ${3-} ]] || block=$(grep -E -- "$3" <<<"$block") ||
         { echo "$1: its sh block holding \"$2\" has no line matching: $3" >&2; exit 1; }
-    block=${block//<url>/$url/$client/current} block=${block//<host>/127.0.0.1}
+    block=${block//<url>/$url/$client/current} block=${block//<host>/127.0.0.1} block=${block//<FINGERPRINT>/$retired_key}
     if [[ $client == apt ]]; then
         block=${block//\/etc\/apt\//$etc_apt/}
     else
@@ -262,16 +269,34 @@ for key in $(signers "${releases[-1]}"); do
     ! grep -qxF "$key" <<<"$first_keys" || missed=''
 done
 [[ -z $missed ]] || ln -s "$(realpath "${releases[-1]}")" "$www/missed"
-# replayed/: the first release, its files dated now, as a server that
-# replays it serves them (an older date would be answered "not modified").
-cp -a "${releases[0]}" "$www/replayed"
-find "$www/replayed" -type f -exec touch {} +
+# replayed/: the release before the last, signed by a key the last release
+# holds, as a server that replays it serves it (publish dates it anew).
+cp -a "${releases[-2]}" "$www/replayed"
+# retired/: RETIRED, a later release signed by a key that the last
+# release's keyring no longer holds (the key a change of keys retired), as
+# a server that holds that key may serve it; and that key.
+retired_key=''
+if [[ -n ${RETIRED-} ]]; then
+    cp -a "$RETIRED" "$www/retired"
+    retired_key=$(signers "$RETIRED")
+    for key in $retired_key; do
+        ! grep -qF "$key" <(gpg --homedir "$scratch/gnupg-first" --show-keys --with-colons "${releases[-1]}/$project-archive-keyring.gpg") ||
+            { echo "RETIRED=$RETIRED is signed by $key, which the last release's keyring holds" >&2; exit 1; }
+    done
+fi
 # publish <release folder>: the release copied, as HACKING.md says to publish
 # it, in place of the last one, to the client's current/ (<client>/current/):
 # its files are newer than those the client has read, as a release published
-# later is, whenever it was made. Its copies are <version>/<copy>/, each at
-# an address of its own, which no client has read before.
-publish() { rm -rf "$www/$client/current" && mkdir -p "$www/$client" && cp -r "$1" "$www/$client/current"; }
+# later is, whenever it was made: each publish dates them a second after
+# the last (a server answers "not modified" to a client that read a file of
+# the same second). Its copies are <version>/<copy>/, each at an address of
+# its own, which no client has read before, and then at current/ too.
+published=$(date +%s)
+publish() {
+    rm -rf "$www/$client/current" && mkdir -p "$www/$client" && cp -r "$1" "$www/$client/current"
+    published=$((published + 1))
+    find "$www/$client/current" -exec touch -h -d "@$published" {} +
+}
 copies=(tampered forged altered other-rpm stale)
 client=apt && publish "${releases[0]}"
 # python3's http.server, on a free port that the kernel gives it and it prints.
@@ -347,12 +372,35 @@ apt_refusals() {
     fails_saying "apt: InRelease past its Valid-Until" 'is expired' apt_from "${1##*/}/stale"
     echo "${apt_line/<url>/$url/apt/current}" >"$apt_source"
 }
-# Each upgrade is unattended-upgrades', told of the repository's origin by
-# the README's file, as the system's updates are.
+# The first upgrade is the README's line; each later one unattended-upgrades',
+# told of the repository's origin by the README's file, after the update
+# that apt.systemd.daily runs before it, as the system's updates are.
 block "$readme" text 'Unattended-Upgrade::Origins-Pattern' >"$etc_apt/apt.conf.d/51revdigits-modsucc"
 grep -qF "\`/etc/apt/apt.conf.d/51revdigits-modsucc\`" "$readme" ||
     { echo "$readme: it names no /etc/apt/apt.conf.d/51revdigits-modsucc for its Origins-Pattern" >&2; exit 1; }
-apt_upgrade() { quiet "${apt[@]}" update && quiet unattended-upgrade -v; }
+daily_update() { apt-get -y update; }
+apt_upgrade() {
+    if [[ ${1-} == "${releases[1]}" ]]; then quiet as_written "$readme" 'apt-get upgrade'
+    else quiet daily_update && quiet unattended-upgrade -v; fi
+}
+# <client>_read_again <copy>: the copy, published where the client has read
+# the release before it, refused by the README's own upgrade line, as each
+# refused copy is at a new address (<client>_refusals). apt's first run of
+# apt.systemd.daily's update fails too, and the update line of a release
+# made without --error-on=any and Error-Mode would have gone on, as the
+# previous index is kept, with a warning and status 0.
+apt_read_again() {
+    local reason
+    case $1 in
+    tampered) reason='Hash Sum mismatch' ;;
+    forged) reason='NO_PUBKEY' ;;
+    altered) reason='BADSIG' ;;
+    stale) reason='is expired' ;;
+    *) return 0 ;;
+    esac
+    fails_saying "apt: $1/ at its own address, by the README's upgrade line" "$reason" as_written "$readme" 'apt-get upgrade'
+    [[ $1 == tampered ]] || fails_saying "apt: $1/ at its own address, by apt.systemd.daily's update" "$reason" daily_update
+}
 # apt's update of an older Release than the one it has: taken without a
 # word, and the newer index kept.
 apt_missed() { fails_saying "apt: the new key's metadata, with the old key alone" 'NO_PUBKEY' apt_from missed; }
@@ -363,12 +411,37 @@ apt_expired() {
 }
 apt_replayed() {
     local candidate
-    apt_upgrade
+    apt_upgrade ''
     candidate=$(apt-cache policy "$project")
     candidate=$(sed -n 's/^  Candidate: //p' <<<"$candidate")
     [[ $candidate == "$installed" ]] || { echo "apt: the candidate is $candidate after the old metadata, not $installed" >&2; exit 1; }
     echo "apt: its candidate is still $candidate"
 }
+# <client>_retired: RETIRED, published where the client reads the releases,
+# refused; where the client keeps the retired key on its own (rpm's
+# database, dnf's keyring of the repository), taken until the user runs
+# TRUST.md's lines for the end of a change of keys, and refused after them.
+apt_retired() {
+    fails_saying "apt: a release signed by the retired key, by the README's upgrade line" 'NO_PUBKEY' as_written "$readme" 'apt-get upgrade'
+}
+# retired_rpm_checked <taken | refused>: rpm -K of RETIRED's .rpm, in the
+# client's root, with the keys rpm holds.
+retired_rpm_checked() {
+    local package output
+    package=$(rpm_of "$RETIRED")
+    if [[ $1 == taken ]]; then
+        if ! output=$(rpm --root "$root" -K "$package" 2>&1) || [[ $output != *": digests signatures OK" ]]; then
+            printf '%s\n' "$output" >&2
+            echo "$client: rpm -K of RETIRED's .rpm, before TRUST.md's lines: not OK" >&2
+            exit 1
+        fi
+        echo "$client: before TRUST.md's lines, rpm -K of the retired key's .rpm says: ${output##*: }"
+    else
+        fails_saying "$client: rpm -K of the retired key's .rpm, after TRUST.md's lines" 'SIGNATURES NOT OK' rpm --root "$root" -K "$package"
+    fi
+}
+retire() { quiet as_written "$trust" 'gpg-pubkey'; echo "$client: TRUST.md's lines for the end of a change of keys, run"; }
+rpm_retired() { retired_rpm_checked taken && retire && retired_rpm_checked refused; }
 apt_remove() { quiet apt-get remove -y -q "${apt_packages[@]}"; }
 
 rpm_first() {
@@ -425,7 +498,17 @@ dnf_refusals() {
 }
 # current/ has changed since dnf last read it, which it notices once its
 # copy is metadata_expire old: here at once.
-dnf_upgrade() { quiet "${dnf[@]}" --refresh --enablerepo="$project" upgrade; }
+dnf_upgrade() { quiet as_written "$readme" 'dnf --refresh upgrade'; }
+dnf_read_again() {
+    local reason
+    case $1 in
+    tampered) reason="checksum doesn't match" ;;
+    forged | altered) reason='GPG signature verification error' ;;
+    other-rpm) reason='GPG check FAILED|not installed' ;;
+    *) return 0 ;;
+    esac
+    fails_saying "dnf: $1/ at its own address, by the README's upgrade line" "$reason" as_written "$readme" 'dnf --refresh upgrade'
+}
 dnf_missed() {
     fails_saying "dnf: the new key's metadata, with the old key alone" 'GPG signature verification error' \
         "${dnf[@]}" --enablerepo=missed upgrade "$project"
@@ -442,6 +525,15 @@ dnf_elsewhere() {
         repo_gpgcheck=0 >"$scratch/dnf-repos/elsewhere.repo"
     quiet "${dnf[@]}" --enablerepo=elsewhere reinstall "$project"
     echo "dnf: reinstalled $project from a repository that names no key, with the key rpm holds"
+}
+dnf_retired() {
+    quiet dnf_in --refresh makecache
+    echo "$client: before TRUST.md's lines, dnf takes the retired key's metadata (dnf --refresh makecache)"
+    retired_rpm_checked taken
+    retire
+    fails_saying "dnf: a release signed by the retired key, by the README's upgrade line" 'GPG signature verification error' \
+        as_written "$readme" 'dnf --refresh upgrade'
+    retired_rpm_checked refused
 }
 dnf_replayed() { dnf_upgrade; }
 dnf_synced() { quiet "${dnf[@]}" --enablerepo="$project" distro-sync; }
@@ -492,6 +584,18 @@ zypper_upgrade() {
         echo "zypper: the keyring package brought other keys: imported, as the README says"
     fi
 }
+zypper_read_again() {
+    local reason
+    case $1 in
+    tampered) reason='corrupted during transfer|[Dd]igest verification failed|Signature does not verify' ;;
+    forged | altered) reason='[Ss]ignature verification failed|unknown key|not trusted' ;;
+    other-rpm) reason='[Ss]ignature verification failed|NOKEY|unknown key' ;;
+    *) return 0 ;;
+    esac
+    "${zypper[@]}" modifyrepo --disable --all >/dev/null
+    "${zypper[@]}" modifyrepo --enable "$project" >/dev/null
+    fails_saying "zypper: $1/ at its own address, by the README's upgrade line" "$reason" as_written "$readme" 'zypper update'
+}
 zypper_missed() {
     fails_saying "zypper: the new key's metadata, with the old key alone" 'New repository or package signing key received' \
         zypper_from missed
@@ -507,6 +611,18 @@ zypper_expired() {
     grep -q '^  Key Expires: .*(EXPIRED)$' <<<"$output" ||
         { printf '%s\n' "$output" >&2; echo "zypper: took the metadata of a key that has expired, not saying (EXPIRED)" >&2; exit 1; }
     echo "zypper: took the metadata of a key that has expired, showing: $(grep -m1 '(EXPIRED)' <<<"$output" | sed 's/^ *//')"
+}
+zypper_retired() {
+    "${zypper[@]}" modifyrepo --disable --all >/dev/null
+    "${zypper[@]}" modifyrepo --enable "$project" >/dev/null
+    quiet "${zypper[@]}" refresh
+    echo "$client: before TRUST.md's lines, zypper takes the retired key's metadata (zypper refresh)"
+    retired_rpm_checked taken
+    retire
+    fails_saying "zypper: a release signed by the retired key, by the README's upgrade line" '[Ss]ignature verification failed|unknown key|not trusted' \
+        as_written "$readme" 'zypper update'
+    fails_saying "zypper: the retired key's metadata, read again" '[Ss]ignature verification failed for repomd.xml' "${zypper[@]}" refresh --force
+    retired_rpm_checked refused
 }
 zypper_replayed() {
     "${zypper[@]}" modifyrepo --disable --all >/dev/null
@@ -576,6 +692,16 @@ run_client() {
         [[ -n $next ]] || break
         publish "$next"
         "${client}_refusals" "$next"
+        if [[ $client != rpm ]]; then
+            # zypper checks the signature of a repomd.xml it has not read: forged/,
+            # whose repomd.xml is the release's, comes while the client holds
+            # the release before.
+            for copy in forged altered stale other-rpm tampered; do
+                publish "$www/${next##*/}/$copy"
+                "${client}_read_again" "$copy"
+            done
+            publish "$next"
+        fi
         still=$(installed)
         [[ $still == "$installed" ]] || { echo "$client: $still is installed after the refusals, not $installed" >&2; exit 1; }
         "${client}_upgrade" "$next"
@@ -592,13 +718,27 @@ run_client() {
         "${client}_replayed"
         still=$(installed)
         [[ $still == "$installed" ]] || { echo "$client: $still is installed after the old metadata, not $installed" >&2; exit 1; }
-        echo "$client: ${releases[0]##*/}'s metadata served again: $installed kept"
+        echo "$client: ${releases[-2]##*/}'s metadata served again: $installed kept"
         if [[ $client != apt ]]; then
             "${client}_synced"
             still=$(installed)
-            [[ $still == "${releases[0]##*/}"* ]] || { echo "$client: $still is installed after syncing, not ${releases[0]##*/}" >&2; exit 1; }
-            echo "$client: syncing with it installed $still, as the README warns"
+            [[ $still == "${releases[-2]##*/}"* ]] || { echo "$client: $still is installed after syncing, not ${releases[-2]##*/}" >&2; exit 1; }
+            keyring_installed "${releases[-2]}"
+            echo "$client: syncing with it installed $still and its keyring package, as TRUST.md warns"
+            publish "$release"
+            "${client}_upgrade" "$release"
+            still=$(installed)
+            [[ $still == "$installed" ]] || { echo "$client: $still is installed after upgrading again, not $installed" >&2; exit 1; }
+            keyring_installed "$release"
         fi
+    fi
+    # The retired key's release, on a machine at the end of the change of
+    # keys, as the README's lines and TRUST.md's leave it.
+    if [[ -n $retired_key ]]; then
+        publish "$www/retired"
+        "${client}_retired"
+        still=$(installed)
+        [[ $still == "$installed" ]] || { echo "$client: $still is installed after the retired key's release, not $installed" >&2; exit 1; }
     fi
     "${client}_remove"
     ! dpkg-query -W "$project" >/dev/null 2>&1 || [[ $client != apt ]] || { echo "apt: $project is still installed" >&2; exit 1; }
