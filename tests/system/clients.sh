@@ -105,6 +105,8 @@ zypper_in() { command "${zypper[@]}" "$@"; }
 ! dpkg-query -W "$project" >/dev/null 2>&1 ||
     { echo "$project is installed on this machine already: apt's install here would not be the first" >&2; exit 1; }
 [[ ! -e $apt_keyring ]] || { echo "$apt_keyring is on this machine already: apt's setup here would not be the first" >&2; exit 1; }
+[[ $(dpkg-query -W -f='${db:Status-Status}' base 2>/dev/null) != installed ]] || { echo "a package base is installed on this machine: the stand-in for apt would replace it" >&2; exit 1; }
+
 http_pid=''
 # apt's configuration: the folder that stands for /etc/apt/ in the README's
 # lines, which APT_CONFIG names to every apt-get, apt-cache and
@@ -123,7 +125,9 @@ export APT_CONFIG=$scratch/apt.conf DEBIAN_FRONTEND=noninteractive
 cleanup() {
     local package
     [[ -z $http_pid ]] || kill "$http_pid" 2>/dev/null || true
-    for package in "$project" "$keyring_package"; do
+    local base=''
+    [[ ! -e $scratch/base-installed ]] || base=base
+    for package in "$project" "$keyring_package" $base; do
         if dpkg-query -W "$package" >/dev/null 2>&1; then dpkg --purge "$package" >/dev/null; fi
     done
     rm -f "$apt_keyring" /var/lib/apt/lists/127.0.0.1:* /var/cache/apt/archives/"$project"*_*.deb
@@ -326,10 +330,38 @@ echo "serving $www on $url"
 export HOME=$scratch/home
 mkdir -p "$HOME/top"
 printf '%s\n' '%_dbpath /var/lib/rpm' >"$HOME/.rpmmacros"
-printf '%s\n' 'Name: base' 'Version: 1' 'Release: 1' 'Summary: a system' 'License: MIT' 'BuildArch: noarch' \
-    '%description' 'What every root holds besides the package.' '%files' >"$HOME/base.spec"
-rpmbuild --quiet -bb --define "_topdir $HOME/top" "$HOME/base.spec"
+# base_rpm <version> <vendor>: the stand-in, base, of that version and vendor.
+base_rpm() {
+    printf '%s\n' 'Name: base' "Version: $1" 'Release: 1' 'Summary: a system' 'License: MIT' 'BuildArch: noarch' \
+        "Vendor: $2" '%description' 'What every root holds besides the package.' '%files' >"$HOME/base.spec"
+    rpmbuild --quiet -bb --define "_topdir $HOME/top" "$HOME/base.spec"
+}
+base_rpm 1 'a system'
 base=$HOME/top/RPMS/noarch/base-1-1.noarch.rpm
+# base_deb <version>: the same for apt, which this machine installs from a
+# file before apt's setup.
+base_deb() {
+    mkdir -p "$scratch/base-$1/DEBIAN"
+    printf '%s\n' 'Package: base' "Version: $1" 'Architecture: all' 'Maintainer: a system <ci@example.invalid>' \
+        'Description: a stand-in for a package of the system' >"$scratch/base-$1/DEBIAN/control"
+    dpkg-deb --root-owner-group -b "$scratch/base-$1" "$scratch/base_$1_all.deb" >/dev/null
+}
+base_deb 1
+# foreign/: the last release, with a base 99 beside its packages, signed by
+# its keys, the .rpm of the project's vendor (as the release's .rpm names
+# it), listed in SHA256SUMS, which is signed again, and the metadata made
+# again: the project's repository offering to replace a package of the
+# system.
+signing=$(signers "${releases[-1]}") && read -ra signing <<<"$signing"
+cp -a "${releases[-1]}" "$www/foreign"
+base_rpm 99 "$(rpm -qp --qf '%{VENDOR}' "$(rpm_of "${releases[-1]}")" 2>/dev/null)"
+cp "$HOME/top/RPMS/noarch/base-99-1.noarch.rpm" "$www/foreign/"
+GPG_TTY='' quiet rpmsign --define "__gpg $(command -v gpg)" --define "_gpg_name ${signing[0]}" --resign "$www/foreign/base-99-1.noarch.rpm"
+base_deb 99
+cp "$scratch/base_99_all.deb" "$www/foreign/"
+(cd "$www/foreign" && sha256sum base_99_all.deb base-99-1.noarch.rpm >>SHA256SUMS)
+gpg --batch --yes "${signing[@]/#/--local-user=}" --armor --detach-sign --output "$www/foreign/SHA256SUMS.asc" "$www/foreign/SHA256SUMS"
+signed_again "$www/foreign"
 # rpm_root <client>: a root holding the stand-in.
 rpm_root() {
     root=$scratch/$1-root
@@ -361,6 +393,8 @@ apt_first() {
     # A .deb of the project that apt kept from an earlier run would be
     # installed without being downloaded, changed or not.
     rm -f /var/cache/apt/archives/"$project"*_*.deb
+    touch "$scratch/base-installed"
+    quiet dpkg -i "$scratch/base_1_all.deb"
     shown_keys "$(as_written "$readme" 'gpg --show-keys revdigits' 2>&1)"
     quiet as_written "$readme" 'signed-by='
 }
@@ -416,6 +450,32 @@ apt_replayed() {
     candidate=$(sed -n 's/^  Candidate: //p' <<<"$candidate")
     [[ $candidate == "$installed" ]] || { echo "apt: the candidate is $candidate after the old metadata, not $installed" >&2; exit 1; }
     echo "apt: its candidate is still $candidate"
+}
+# <client>_foreign: foreign/, published where the client reads the
+# releases: the README's upgrade line, and unattended-upgrades, leave the
+# stand-in as it is.
+base_version() {
+    if [[ $client == apt ]]; then dpkg-query -W -f='${Version}' base
+    else rpm --root "$root" -q --qf '%{VERSION}' base; fi
+}
+kept_base() {
+    local version
+    version=$(base_version)
+    [[ $version == 1 ]] || { echo "$client: base $version is installed from the project's repository by $1, not base 1 kept" >&2; exit 1; }
+    echo "$client: base 99, signed, in the project's repository: base $version kept by $1"
+}
+apt_foreign() {
+    quiet as_written "$readme" 'apt-get upgrade' && kept_base "the README's upgrade line"
+    quiet daily_update && quiet unattended-upgrade -v && kept_base unattended-upgrades
+    quiet apt-get install -y base && kept_base "apt-get install base"
+}
+dnf_foreign() {
+    quiet as_written "$readme" 'dnf --refresh upgrade' && kept_base "the README's upgrade line"
+}
+zypper_foreign() {
+    "${zypper[@]}" modifyrepo --disable --all >/dev/null
+    "${zypper[@]}" modifyrepo --enable "$project" >/dev/null
+    quiet as_written "$readme" 'zypper update' && kept_base "the README's upgrade line"
 }
 # <client>_retired: RETIRED, published where the client reads the releases,
 # refused; where the client keeps the retired key on its own (rpm's
@@ -731,6 +791,11 @@ run_client() {
             [[ $still == "$installed" ]] || { echo "$client: $still is installed after upgrading again, not $installed" >&2; exit 1; }
             keyring_installed "$release"
         fi
+    fi
+    if [[ $client != rpm ]]; then
+        publish "$www/foreign"
+        "${client}_foreign"
+        publish "$release"
     fi
     # The retired key's release, on a machine at the end of the change of
     # keys, as the README's lines and TRUST.md's leave it.
