@@ -87,7 +87,7 @@ as_written() {
     block=${block//<url>/$url/$client/current} block=${block//<host>/127.0.0.1} block=${block//<FINGERPRINT>/$retired_key}
     if [[ $client == apt ]]; then
         block=${block//\/etc\/apt\//$etc_apt/}
-    else
+    elif [[ -n ${root-} ]]; then
         block=${block// \/etc\// $root/etc/} block=${block// \/var\// $root/var/}
         block="$(declare -p project root dnf zypper 2>/dev/null || true); $(declare -f rpm_in dnf_in zypper_in)
             rpm() { rpm_in \"\$@\"; }; dnf() { dnf_in \"\$@\"; }; zypper() { zypper_in \"\$@\"; }
@@ -814,9 +814,64 @@ run_client() {
     [[ $client != apt ]] || rm -f "$apt_keyring" /var/lib/apt/lists/127.0.0.1:* /var/cache/apt/archives/"$project"*_*.deb
     echo "$client: removed: nothing left ($((SECONDS - began)) s)"
 }
+# download: the README's "A downloaded package", on a keyring .deb and .rpm
+# made by an attacker (the release's, their key file holding the other key,
+# the .rpm signed by it), under the release's names. Its check refuses them
+# with the release's SHA256SUMS, and with one of their own signed by the
+# other key, and takes the release's own packages. rpm -K, with the
+# release's key imported, refuses the attacker's .rpm, and so do dnf with
+# localpkg_gpgcheck and zypper; rpm -i and dnf without it take it.
+download() {
+    local last=${releases[-1]} deb rpm made=$scratch/attacker here=$scratch/in-download output
+    root=''
+    deb=$(basename "$last"/"$keyring_package"_*_all.deb) rpm=$(basename "$last"/"$keyring_package"-*.noarch.rpm)
+    mkdir -p "$made/deb" "$made/top" "$here"
+    dpkg-deb -R "$last/$deb" "$made/deb"
+    "${other_gpg[@]}" --export --output "$made/deb/usr/share/keyrings/$keyring_package.gpg" "$other_key"
+    (cd "$made/deb" && find usr -type f -exec md5sum {} + >DEBIAN/md5sums)
+    dpkg-deb --root-owner-group -b "$made/deb" "$made/$deb" >/dev/null
+    "${other_gpg[@]}" --armor --export --output "$made/key" "$other_key"
+    printf '%s\n' "Name: $keyring_package" "Version: $(rpm -qp --qf '%{VERSION}' "$last/$rpm" 2>/dev/null)" 'Release: 1' \
+        'Summary: keys' 'License: MIT' 'BuildArch: noarch' '%description' 'An attacker'"'"'s keys.' '%install' \
+        "install -D -m 0644 $made/key %{buildroot}$dnf_key" '%files' "$dnf_key" >"$made/keyring.spec"
+    rpmbuild --quiet -bb --define "_topdir $made/top" "$made/keyring.spec"
+    cp "$made/top/RPMS/noarch/$rpm" "$made/$rpm"
+    GPG_TTY='' quiet rpmsign --define "__gpg $(command -v gpg)" --define "_gpg_path $other_keyring" --define "_gpg_name $other_key" --resign "$made/$rpm"
+    cp "$last/$project-archive-keyring.gpg" "$last/$project-archive-keyring.asc" "$here/"
+
+    cp "$made/$deb" "$made/$rpm" "$last/SHA256SUMS" "$last/SHA256SUMS.asc" "$here/"
+    fails_saying "download: the attacker's keyring packages, with the release's SHA256SUMS" 'FAILED' \
+        as_written "$readme" 'gpgv --keyring'
+    (cd "$here" && sha256sum "$deb" "$rpm" >SHA256SUMS)
+    "${other_gpg[@]}" --armor --detach-sign --output "$here/SHA256SUMS.asc" "$here/SHA256SUMS"
+    fails_saying "download: the attacker's keyring packages, with their SHA256SUMS signed by their key" 'No public key|BAD signature' \
+        as_written "$readme" 'gpgv --keyring'
+    cp "$last/$deb" "$last/$rpm" "$last/SHA256SUMS" "$last/SHA256SUMS.asc" "$here/"
+    quiet as_written "$readme" 'gpgv --keyring'
+    echo "download: the release's own keyring packages pass the README's check"
+
+    rpm_root download
+    rpm --root "$root" --import "$here/$project-archive-keyring.asc"
+    fails_saying "download: rpm -K of the attacker's .rpm" 'SIGNATURES NOT OK' rpm --root "$root" -K "$made/$rpm"
+    [[ $(rpm --root "$root" -K "$here/$rpm" 2>&1) == *": digests signatures OK" ]] ||
+        { echo "download: rpm -K of the release's $rpm is not OK" >&2; exit 1; }
+    echo "download: rpm -K of the release's $rpm: digests signatures OK"
+    dnf=(dnf -y "--installroot=$root" --releasever=12 --disablerepo='*')
+    fails_saying "download: dnf install --setopt=localpkg_gpgcheck=1 of the attacker's .rpm" 'not installed|GPG check FAILED' \
+        "${dnf[@]}" install --setopt=localpkg_gpgcheck=1 "$made/$rpm"
+    fails_saying "download: zypper install of the attacker's .rpm" '[Ss]ignature verification failed|[Uu]nknown key|not trusted' \
+        zypper --root "$root" --non-interactive install "$made/$rpm"
+    quiet "${dnf[@]}" install "$made/$rpm"
+    echo "download: dnf install, without localpkg_gpgcheck, takes the attacker's .rpm, as the README says"
+    quiet rpm --root "$root" -e "$keyring_package"
+    output=$(rpm --root "$root" -i "$made/$rpm" 2>&1) || { printf '%s\n' "$output" >&2; echo "download: rpm -i refused the attacker's .rpm" >&2; exit 1; }
+    echo "download: rpm -i takes the attacker's .rpm, saying only: $output"
+}
 # Side by side, each in a root of its own: apt in this machine's, the others
 # each in theirs.
 for name in apt rpm dnf zypper; do
     start "$name" run_client "$name"
 done
+client=download
+start download download
 finish
