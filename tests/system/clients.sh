@@ -14,12 +14,19 @@
 # configuration of its own, dnf in an installroot, from the README's .repo
 # file, and zypper in a root, the key imported and the repository added as
 # the README's lines say; each installs the keyring package with the
-# programs, and upgrades both (apt by unattended-upgrades, told of the
-# repository by the README's file). rpm alone, which has no
-# repository, installs from the files, the key imported. After each install every
-# file is the package's, byte for byte, the programs run, the manual pages
-# name its version and date, and its changelog holds every release that the
-# release's CHANGELOG.md holds; after removal nothing of it is left.
+# programs, and upgrades both (apt by the README's line, then by
+# unattended-upgrades, told of the repository by the README's file). rpm
+# alone, which has no repository, installs from the files, the key
+# imported. After each install every file is the package's, byte for byte,
+# the programs run, the manual pages name its version and date, and its
+# changelog holds every release that the release's CHANGELOG.md holds;
+# after removal nothing of it is left. At the end of the releases, each
+# client is served, where it reads them: metadata of a key that has
+# expired; the release before the last again, which dnf's distro-sync and
+# zypper's dist-upgrade take, keyring package and all, as TRUST.md says;
+# the last release with a signed package of another name, base 99, which
+# no client installs; and RETIRED. Beside the clients, the README's check of
+# a downloaded package refuses an attacker's keyring packages (download).
 #
 #   RELEASE_KEYS=<folder> [RETIRED=<release folder>] tests/system/clients.sh <release folder> <later release folder>...
 #
@@ -398,12 +405,28 @@ apt_first() {
     shown_keys "$(as_written "$readme" 'gpg --show-keys revdigits' 2>&1)"
     quiet as_written "$readme" 'signed-by='
 }
+# says <copy>: what the client says as it refuses the copy, an extended
+# regular expression; nothing for a copy it does not read.
+says() {
+    case $client:$1 in
+    apt:tampered) echo 'Hash Sum mismatch' ;;
+    apt:forged) echo 'NO_PUBKEY' ;;
+    apt:altered) echo 'BADSIG' ;;
+    apt:stale) echo 'is expired' ;;
+    dnf:tampered) echo "checksum doesn't match" ;;
+    dnf:forged | dnf:altered) echo 'GPG signature verification error' ;;
+    dnf:other-rpm) echo 'GPG check FAILED|not installed' ;;
+    zypper:tampered) echo 'corrupted during transfer|[Dd]igest verification failed|Signature does not verify' ;;
+    zypper:forged | zypper:altered) echo '[Ss]ignature verification failed|unknown key|not trusted' ;;
+    zypper:other-rpm) echo '[Ss]ignature verification failed|NOKEY|unknown key' ;;
+    esac
+}
 apt_refusals() {
     apt_from "${1##*/}/tampered"
-    fails_saying "apt: a changed .deb" 'Hash Sum mismatch' "${apt[@]}" install -y "$project"
-    fails_saying "apt: InRelease by another key" 'NO_PUBKEY|not signed' apt_from "${1##*/}/forged"
-    fails_saying "apt: InRelease changed after signing" 'BADSIG|not signed|invalid' apt_from "${1##*/}/altered"
-    fails_saying "apt: InRelease past its Valid-Until" 'is expired' apt_from "${1##*/}/stale"
+    fails_saying "apt: a changed .deb" "$(says tampered)" "${apt[@]}" install -y "$project"
+    fails_saying "apt: InRelease by another key" "$(says forged)" apt_from "${1##*/}/forged"
+    fails_saying "apt: InRelease changed after signing" "$(says altered)" apt_from "${1##*/}/altered"
+    fails_saying "apt: InRelease past its Valid-Until" "$(says stale)" apt_from "${1##*/}/stale"
     echo "${apt_line/<url>/$url/apt/current}" >"$apt_source"
 }
 # The first upgrade is the README's line; each later one unattended-upgrades',
@@ -417,23 +440,27 @@ apt_upgrade() {
     if [[ ${1-} == "${releases[1]}" ]]; then quiet as_written "$readme" 'apt-get upgrade'
     else quiet daily_update && quiet unattended-upgrade -v; fi
 }
-# <client>_read_again <copy>: the copy, published where the client has read
-# the release before it, refused by the README's own upgrade line, as each
-# refused copy is at a new address (<client>_refusals). apt's first run of
-# apt.systemd.daily's update fails too, and the update line of a release
-# made without --error-on=any and Error-Mode would have gone on, as the
-# previous index is kept, with a warning and status 0.
-apt_read_again() {
-    local reason
-    case $1 in
-    tampered) reason='Hash Sum mismatch' ;;
-    forged) reason='NO_PUBKEY' ;;
-    altered) reason='BADSIG' ;;
-    stale) reason='is expired' ;;
-    *) return 0 ;;
+# read_again <copy>: the copy, published where the client has read the
+# release before it, refused by the README's own upgrade line, as it is at
+# an address of its own (<client>_refusals). On apt, apt.systemd.daily's
+# update fails too, with the README's Error-Mode, and the unattended-upgrade
+# that it runs after it all the same installs nothing: without them, the
+# update of an index read before only warns, with status 0, and keeps the
+# previous index.
+read_again() {
+    local reason line
+    reason=$(says "$1")
+    [[ -n $reason ]] || return 0
+    case $client in
+    apt) line='apt-get upgrade' ;;
+    dnf) line='dnf --refresh upgrade' ;;
+    zypper) line='zypper update' && zypper_only "$project" ;;
     esac
-    fails_saying "apt: $1/ at its own address, by the README's upgrade line" "$reason" as_written "$readme" 'apt-get upgrade'
-    [[ $1 == tampered ]] || fails_saying "apt: $1/ at its own address, by apt.systemd.daily's update" "$reason" daily_update
+    fails_saying "$client: $1/ at its own address, by the README's upgrade line" "$reason" as_written "$readme" "$line"
+    if [[ $client == apt && $1 != tampered ]]; then
+        fails_saying "apt: $1/ at its own address, by apt.systemd.daily's update" "$reason" daily_update
+        quiet unattended-upgrade -v
+    fi
 }
 # apt's update of an older Release than the one it has: taken without a
 # word, and the newer index kept.
@@ -473,8 +500,7 @@ dnf_foreign() {
     quiet as_written "$readme" 'dnf --refresh upgrade' && kept_base "the README's upgrade line"
 }
 zypper_foreign() {
-    "${zypper[@]}" modifyrepo --disable --all >/dev/null
-    "${zypper[@]}" modifyrepo --enable "$project" >/dev/null
+    zypper_only "$project"
     quiet as_written "$readme" 'zypper update' && kept_base "the README's upgrade line"
 }
 # <client>_retired: RETIRED, published where the client reads the releases,
@@ -551,24 +577,14 @@ rpm_key_as_written() {
     as_written "$readme" 'install -D -m 0644 RPM-GPG-KEY'
 }
 dnf_refusals() {
-    fails_saying "dnf: a changed .rpm" "checksum doesn't match" "${dnf[@]}" --enablerepo="tampered-${1##*/}" upgrade "$project"
-    fails_saying "dnf: repomd.xml.asc by another key" 'GPG signature verification error' "${dnf[@]}" --enablerepo="forged-${1##*/}" upgrade "$project"
-    fails_saying "dnf: repomd.xml changed after signing" 'GPG signature verification error' "${dnf[@]}" --enablerepo="altered-${1##*/}" upgrade "$project"
-    fails_saying "dnf: an .rpm signed by another key" 'GPG check FAILED|not installed' "${dnf[@]}" --enablerepo="other-rpm-${1##*/}" upgrade "$project"
+    fails_saying "dnf: a changed .rpm" "$(says tampered)" "${dnf[@]}" --enablerepo="tampered-${1##*/}" upgrade "$project"
+    fails_saying "dnf: repomd.xml.asc by another key" "$(says forged)" "${dnf[@]}" --enablerepo="forged-${1##*/}" upgrade "$project"
+    fails_saying "dnf: repomd.xml changed after signing" "$(says altered)" "${dnf[@]}" --enablerepo="altered-${1##*/}" upgrade "$project"
+    fails_saying "dnf: an .rpm signed by another key" "$(says other-rpm)" "${dnf[@]}" --enablerepo="other-rpm-${1##*/}" upgrade "$project"
 }
 # current/ has changed since dnf last read it, which it notices once its
 # copy is metadata_expire old: here at once.
 dnf_upgrade() { quiet as_written "$readme" 'dnf --refresh upgrade'; }
-dnf_read_again() {
-    local reason
-    case $1 in
-    tampered) reason="checksum doesn't match" ;;
-    forged | altered) reason='GPG signature verification error' ;;
-    other-rpm) reason='GPG check FAILED|not installed' ;;
-    *) return 0 ;;
-    esac
-    fails_saying "dnf: $1/ at its own address, by the README's upgrade line" "$reason" as_written "$readme" 'dnf --refresh upgrade'
-}
 dnf_missed() {
     fails_saying "dnf: the new key's metadata, with the old key alone" 'GPG signature verification error' \
         "${dnf[@]}" --enablerepo=missed upgrade "$project"
@@ -619,19 +635,23 @@ zypper_first() {
         for copy in "${copies[@]}"; do zypper_add "$copy-${release##*/}" "${release##*/}/$copy"; done
     done
 }
+# zypper_only <repository>: that repository enabled, and no other.
+zypper_only() {
+    "${zypper[@]}" modifyrepo --disable --all >/dev/null
+    "${zypper[@]}" modifyrepo --enable "$1" >/dev/null
+}
 # zypper_from <repository>: the package upgraded from that repository alone,
 # read afresh (zypper reads again one it read less than ten minutes ago
 # only when told to).
 zypper_from() {
-    "${zypper[@]}" modifyrepo --disable --all >/dev/null
-    "${zypper[@]}" modifyrepo --enable "$1" >/dev/null
+    zypper_only "$1"
     "${zypper[@]}" refresh --force "$1" && "${zypper[@]}" install "${zypper_packages[@]}"
 }
 zypper_refusals() {
-    fails_saying "zypper: a changed .rpm" 'corrupted during transfer|[Dd]igest verification failed|Signature does not verify' zypper_from "tampered-${1##*/}"
-    fails_saying "zypper: repomd.xml.asc by another key" 'unknown key|not trusted|[Ss]ignature verification failed' zypper_from "forged-${1##*/}"
-    fails_saying "zypper: repomd.xml changed after signing" '[Ss]ignature verification failed|unknown key|not trusted' zypper_from "altered-${1##*/}"
-    fails_saying "zypper: an .rpm signed by another key" '[Ss]ignature verification failed|NOKEY|unknown key' zypper_from "other-rpm-${1##*/}"
+    fails_saying "zypper: a changed .rpm" "$(says tampered)" zypper_from "tampered-${1##*/}"
+    fails_saying "zypper: repomd.xml.asc by another key" "$(says forged)" zypper_from "forged-${1##*/}"
+    fails_saying "zypper: repomd.xml changed after signing" "$(says altered)" zypper_from "altered-${1##*/}"
+    fails_saying "zypper: an .rpm signed by another key" "$(says other-rpm)" zypper_from "other-rpm-${1##*/}"
 }
 # When the keyring package brings a new key, its user imports the file again,
 # once, as the README says: zypper takes a new key only with a prompt.
@@ -644,25 +664,12 @@ zypper_upgrade() {
         echo "zypper: the keyring package brought other keys: imported, as the README says"
     fi
 }
-zypper_read_again() {
-    local reason
-    case $1 in
-    tampered) reason='corrupted during transfer|[Dd]igest verification failed|Signature does not verify' ;;
-    forged | altered) reason='[Ss]ignature verification failed|unknown key|not trusted' ;;
-    other-rpm) reason='[Ss]ignature verification failed|NOKEY|unknown key' ;;
-    *) return 0 ;;
-    esac
-    "${zypper[@]}" modifyrepo --disable --all >/dev/null
-    "${zypper[@]}" modifyrepo --enable "$project" >/dev/null
-    fails_saying "zypper: $1/ at its own address, by the README's upgrade line" "$reason" as_written "$readme" 'zypper update'
-}
 zypper_missed() {
     fails_saying "zypper: the new key's metadata, with the old key alone" 'New repository or package signing key received' \
         zypper_from missed
 }
 zypper_expired() {
-    "${zypper[@]}" modifyrepo --disable --all >/dev/null
-    "${zypper[@]}" modifyrepo --enable late >/dev/null
+    zypper_only late
     # zypper takes it, showing the key as expired: what the README tells its
     # user to look for.
     local output
@@ -673,8 +680,7 @@ zypper_expired() {
     echo "zypper: took the metadata of a key that has expired, showing: $(grep -m1 '(EXPIRED)' <<<"$output" | sed 's/^ *//')"
 }
 zypper_retired() {
-    "${zypper[@]}" modifyrepo --disable --all >/dev/null
-    "${zypper[@]}" modifyrepo --enable "$project" >/dev/null
+    zypper_only "$project"
     quiet "${zypper[@]}" refresh
     echo "$client: before TRUST.md's lines, zypper takes the retired key's metadata (zypper refresh)"
     retired_rpm_checked taken
@@ -685,8 +691,7 @@ zypper_retired() {
     retired_rpm_checked refused
 }
 zypper_replayed() {
-    "${zypper[@]}" modifyrepo --disable --all >/dev/null
-    "${zypper[@]}" modifyrepo --enable "$project" >/dev/null
+    zypper_only "$project"
     quiet "${zypper[@]}" refresh --force "$project" && quiet "${zypper[@]}" update
 }
 zypper_synced() { quiet "${zypper[@]}" dist-upgrade; }
@@ -758,7 +763,7 @@ run_client() {
             # the release before.
             for copy in forged altered stale other-rpm tampered; do
                 publish "$www/${next##*/}/$copy"
-                "${client}_read_again" "$copy"
+                read_again "$copy"
             done
             publish "$next"
         fi
@@ -804,6 +809,13 @@ run_client() {
         "${client}_retired"
         still=$(installed)
         [[ $still == "$installed" ]] || { echo "$client: $still is installed after the retired key's release, not $installed" >&2; exit 1; }
+        # The release, read again with the keys the keyring package's file
+        # holds (dnf's keyring of the repository filled from it anew).
+        if [[ $client != rpm ]]; then
+            publish "$release"
+            "${client}_upgrade" "$release"
+            echo "$client: ${release##*/} read again, and taken, after TRUST.md's lines"
+        fi
     fi
     "${client}_remove"
     ! dpkg-query -W "$project" >/dev/null 2>&1 || [[ $client != apt ]] || { echo "apt: $project is still installed" >&2; exit 1; }
