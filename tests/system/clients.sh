@@ -11,7 +11,8 @@
 # fingerprints compared with the folder of keys (RELEASE_KEYS, standing in
 # for packaging/keys/), installed where the README puts it; then apt-get on
 # this machine, from the README's source line in a folder of apt's
-# configuration of its own, dnf in an installroot, from the README's .repo
+# configuration of its own (unattended-upgrades' file of the README read by
+# unattended-upgrade and the update before it alone), dnf in an installroot, from the README's .repo
 # file, and zypper in a root, the key imported and the repository added as
 # the README's lines say; each installs the keyring package with the
 # programs, and upgrades both (apt by the README's line, then by
@@ -80,8 +81,8 @@ zypper_key=$(readme_line 'zypper addrepo' 's/^rpm --import //p')
     { echo "$readme: no keyring in apt's line ($apt_keyring), key in dnf's file ($dnf_key), or zypper's" >&2; exit 1; }
 # as_written <document> <block's text> [<line>]: the document's sh block
 # holding the text (its lines matching the extended regular expression
-# <line>, without it all of them), run by bash -e as the client's user runs
-# it, in a folder of the client's own, with <url> the address the client
+# <line>, without it all of them), run by bash as the client's user runs
+# it, going on after a line that fails, in a folder of the client's own, with <url> the address the client
 # reads, <host> its host and <FINGERPRINT> the retired key's. apt's /etc/apt/ is etc_apt, which APT_CONFIG
 # names to every apt-get here; for the other clients each path under /etc/
 # and /var/ is their root's, and rpm, dnf and zypper are the client's
@@ -101,7 +102,7 @@ as_written() {
             $block"
     fi
     mkdir -p "$scratch/in-$client"
-    (cd "$scratch/in-$client" && bash -e -c "$block")
+    (cd "$scratch/in-$client" && bash -c "$block")
 }
 # The rpm clients' commands, in the client's root: dnf reads the project's
 # repository alone.
@@ -127,7 +128,9 @@ mkdir -p "$etc_apt/sources.list.d" "$etc_apt/preferences.d" "$etc_apt/apt.conf.d
 touch "$etc_apt/sources.list"
 apt_source=$etc_apt/sources.list.d/$project.list
 printf '%s\n' "Dir::Etc \"$etc_apt/\";" 'Acquire::Check-Valid-Until "true";' 'Acquire::Check-Date "true";' \
-    'APT::Get::List-Cleanup "false";' 'APT::Get::Assume-Yes "true";' >"$scratch/apt.conf"
+    'APT::Get::List-Cleanup "false";' 'APT::Get::Assume-Yes "true";' >"$scratch/apt-daily.conf"
+mkdir "$scratch/no-apt-parts"
+{ cat "$scratch/apt-daily.conf" && echo "Dir::Etc::Parts \"$scratch/no-apt-parts\";"; } >"$scratch/apt.conf"
 export APT_CONFIG=$scratch/apt.conf DEBIAN_FRONTEND=noninteractive
 cleanup() {
     local package
@@ -435,10 +438,11 @@ apt_refusals() {
 block "$readme" text 'Unattended-Upgrade::Origins-Pattern' >"$etc_apt/apt.conf.d/51revdigits-modsucc"
 grep -qF "\`/etc/apt/apt.conf.d/51revdigits-modsucc\`" "$readme" ||
     { echo "$readme: it names no /etc/apt/apt.conf.d/51revdigits-modsucc for its Origins-Pattern" >&2; exit 1; }
-daily_update() { apt-get -y update; }
+daily_update() { APT_CONFIG=$scratch/apt-daily.conf apt-get -y update; }
+unattended() { APT_CONFIG=$scratch/apt-daily.conf unattended-upgrade -v; }
 apt_upgrade() {
     if [[ ${1-} == "${releases[1]}" ]]; then quiet as_written "$readme" 'apt-get upgrade'
-    else quiet daily_update && quiet unattended-upgrade -v; fi
+    else quiet daily_update && quiet unattended; fi
 }
 # read_again <copy>: the copy, published where the client has read the
 # release before it, refused by the README's own upgrade line, as it is at
@@ -459,7 +463,7 @@ read_again() {
     fails_saying "$client: $1/ at its own address, by the README's upgrade line" "$reason" as_written "$readme" "$line"
     if [[ $client == apt && $1 != tampered ]]; then
         fails_saying "apt: $1/ at its own address, by apt.systemd.daily's update" "$reason" daily_update
-        quiet unattended-upgrade -v
+        quiet unattended
     fi
 }
 # apt's update of an older Release than the one it has: taken without a
@@ -493,7 +497,7 @@ kept_base() {
 }
 apt_foreign() {
     quiet as_written "$readme" 'apt-get upgrade' && kept_base "the README's upgrade line"
-    quiet daily_update && quiet unattended-upgrade -v && kept_base unattended-upgrades
+    quiet daily_update && quiet unattended && kept_base unattended-upgrades
     quiet apt-get install -y base && kept_base "apt-get install base"
 }
 dnf_foreign() {
@@ -765,6 +769,8 @@ run_client() {
                 publish "$www/${next##*/}/$copy"
                 read_again "$copy"
             done
+            still=$(installed)
+            [[ $still == "$installed" ]] || { echo "$client: $still is installed after the copies at its own address, not $installed" >&2; exit 1; }
             publish "$next"
         fi
         still=$(installed)
