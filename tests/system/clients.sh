@@ -879,6 +879,9 @@ download() {
         "${dnf[@]}" install --setopt=localpkg_gpgcheck=1 "$made/$rpm"
     fails_saying "download: zypper install of the attacker's .rpm" '[Ss]ignature verification failed|[Uu]nknown key|not trusted' \
         zypper --root "$root" --non-interactive install "$made/$rpm"
+    quiet "${dnf[@]}" install --setopt=localpkg_gpgcheck=1 "$here/$rpm"
+    quiet "${dnf[@]}" remove "$keyring_package"
+    echo "download: dnf install --setopt=localpkg_gpgcheck=1 takes the release's $rpm"
     quiet "${dnf[@]}" install "$made/$rpm"
     echo "download: dnf install, without localpkg_gpgcheck, takes the attacker's .rpm, as the README says"
     quiet rpm --root "$root" -e "$keyring_package"
