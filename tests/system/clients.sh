@@ -896,3 +896,12 @@ done
 client=download
 start download download
 finish
+# After apt's run, on this machine: apt-get installs the attacker's keyring
+# .deb from a file, which it checks no more than dpkg does.
+client=apt
+quiet apt-get install -y "$scratch/attacker/$(basename "${releases[-1]}"/"$keyring_package"_*_all.deb)"
+owner=$(dpkg-query -S "$apt_keyring") owner=${owner%%:*}
+keys=$(gpg --homedir "$scratch/gnupg-show-apt" --show-keys --with-colons "$apt_keyring" | awk -F: '$1 == "pub" { getline; print $10 }')
+[[ $owner == "$keyring_package" && $keys == "$other_key" ]] ||
+    { echo "apt-get install of the attacker's keyring .deb: $apt_keyring is $owner's, holding $keys" >&2; exit 1; }
+echo "apt: apt-get install ./ took the attacker's keyring .deb, its $apt_keyring holding $keys alone, as the README says"
