@@ -207,11 +207,22 @@ signers() {
 # offset (libfaketime's; the files' own times, which createrepo_c records,
 # left as they are: NO_FAKE_STAT).
 signed_again() {
-    local keys key signing
+    local keys key signing sums users
     keys=$(mktemp -d "$scratch/keys.XXXXXX")
     signing=$(signers "$1")
     [[ -n $signing ]] || { echo "$1: no key of the release signed its InRelease" >&2; exit 1; }
     for key in $signing; do public_key "$GNUPGHOME" "$key" "$keys"; done
+    # A copy whose packages were changed or added to has its SHA256SUMS
+    # made again, the added packages last, and signed by the same keys, as
+    # the re-sign signs only a folder whose SHA256SUMS.asc vouches for every
+    # package; another keeps its own.
+    sums=$(cd "$1" && { awk '{ print $2 }' SHA256SUMS
+        comm -13 <(awk '{ print $2 }' SHA256SUMS | LC_ALL=C sort) <(printf '%s\n' *.deb *.rpm | LC_ALL=C sort); } | xargs sha256sum)
+    if [[ $sums != "$(cat "$1/SHA256SUMS")" ]]; then
+        printf '%s\n' "$sums" >"$1/SHA256SUMS"
+        read -ra users <<<"$signing"
+        gpg --batch --yes "${users[@]/#/--local-user=}" --armor --detach-sign --output "$1/SHA256SUMS.asc" "$1/SHA256SUMS"
+    fi
     RELEASE_SIGNING_KEY=$signing RELEASE_KEYS=$keys NO_FAKE_STAT=1 ${2:+faketime -f "$2"} \
         cmake -DRESIGN="$1" -P "$checkout/packaging/repository.cmake" >/dev/null
 }
@@ -359,8 +370,7 @@ base_deb() {
 base_deb 1
 # foreign/: the last release, with a base 99 beside its packages, signed by
 # its keys, the .rpm of the project's vendor (as the release's .rpm names
-# it), listed in SHA256SUMS, which is signed again, and the metadata made
-# again: the project's repository offering to replace a package of the
+# it), and the metadata made again (signed_again lists them in SHA256SUMS): the project's repository offering to replace a package of the
 # system.
 signing=$(signers "${releases[-1]}") && read -ra signing <<<"$signing"
 cp -a "${releases[-1]}" "$www/foreign"
@@ -369,8 +379,6 @@ cp "$HOME/top/RPMS/noarch/base-99-1.noarch.rpm" "$www/foreign/"
 GPG_TTY='' quiet rpmsign --define "__gpg $(command -v gpg)" --define "_gpg_name ${signing[0]}" --resign "$www/foreign/base-99-1.noarch.rpm"
 base_deb 99
 cp "$scratch/base_99_all.deb" "$www/foreign/"
-(cd "$www/foreign" && sha256sum base_99_all.deb base-99-1.noarch.rpm >>SHA256SUMS)
-gpg --batch --yes "${signing[@]/#/--local-user=}" --armor --detach-sign --output "$www/foreign/SHA256SUMS.asc" "$www/foreign/SHA256SUMS"
 signed_again "$www/foreign"
 # rpm_root <client>: a root holding the stand-in.
 rpm_root() {
