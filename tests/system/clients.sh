@@ -132,8 +132,10 @@ printf '%s\n' "Dir::Etc \"$etc_apt/\";" 'Acquire::Check-Valid-Until "true";' 'Ac
 mkdir "$scratch/no-apt-parts"
 { cat "$scratch/apt-daily.conf" && echo "Dir::Etc::Parts \"$scratch/no-apt-parts\";"; } >"$scratch/apt.conf"
 export APT_CONFIG=$scratch/apt.conf DEBIAN_FRONTEND=noninteractive
+faketime_files() { find /dev/shm -maxdepth 1 \( -name 'faketime_shm_*' -o -name 'sem.faketime_sem_*' \) | LC_ALL=C sort; }
+faketime_before=$(faketime_files)
 cleanup() {
-    local package
+    local package file
     [[ -z $http_pid ]] || kill "$http_pid" 2>/dev/null || true
     local base=''
     [[ ! -e $scratch/base-installed ]] || base=base
@@ -141,6 +143,9 @@ cleanup() {
         if dpkg-query -W "$package" >/dev/null 2>&1; then dpkg --purge "$package" >/dev/null; fi
     done
     rm -f "$apt_keyring" /var/lib/apt/lists/127.0.0.1:* /var/cache/apt/archives/"$project"*_*.deb
+    while IFS= read -r file; do
+        kill -0 "${file##*_}" 2>/dev/null || rm -f "$file"
+    done < <(comm -13 <(printf '%s\n' "$faketime_before") <(faketime_files))
 }
 
 arch_deb=$(dpkg --print-architecture)
@@ -201,11 +206,21 @@ signers() {
     gpgv --keyring "$1/$project-archive-keyring.gpg" --status-fd 1 "$1/InRelease" 2>/dev/null |
         awk '$2 == "VALIDSIG" { printf "%s%s", sep, $NF; sep = " " }'
 }
-# signed_again <folder> [<faketime's offset>]: the folder's metadata made
-# again and signed by the keys that signed it, as the releaser does
+# at <offset> <command>...: the command, at the clock's time moved by the
+# offset (libfaketime's FAKETIME; the files' own times left as they are:
+# NO_FAKE_STAT). libfaketime is preloaded itself, not through the faketime
+# wrapper: each process that loads it makes a semaphore and a shared memory
+# file in /dev/shm named by its process id, which apt's methods, ended
+# early, leave there, and a wrapper whose process has that id later stops
+# ("sem_open: File exists"). cleanup removes those this run left.
+listing=$(dpkg -L libfaketime)
+faketime_library=$(grep -m1 '/libfaketime\.so\.1$' <<<"$listing") ||
+    { echo "libfaketime holds no libfaketime.so.1" >&2; exit 1; }
+at() { env LD_PRELOAD="$faketime_library" FAKETIME="$1" NO_FAKE_STAT=1 "${@:2}"; }
+# signed_again <folder> [<offset>]: the folder's metadata made again and
+# signed by the keys that signed it, as the releaser does
 # (packaging/repository.cmake's RESIGN), at the clock's time moved by the
-# offset (libfaketime's; the files' own times, which createrepo_c records,
-# left as they are: NO_FAKE_STAT).
+# offset (at's; createrepo_c records the files' own times).
 signed_again() {
     local keys key signing sums users
     keys=$(mktemp -d "$scratch/keys.XXXXXX")
@@ -223,7 +238,7 @@ signed_again() {
         read -ra users <<<"$signing"
         gpg --batch --yes "${users[@]/#/--local-user=}" --armor --detach-sign --output "$1/SHA256SUMS.asc" "$1/SHA256SUMS"
     fi
-    RELEASE_SIGNING_KEY=$signing RELEASE_KEYS=$keys NO_FAKE_STAT=1 ${2:+faketime -f "$2"} \
+    RELEASE_SIGNING_KEY=$signing RELEASE_KEYS=$keys ${2:+at "$2"} \
         cmake -DRESIGN="$1" -P "$checkout/packaging/repository.cmake" >/dev/null
 }
 
@@ -282,7 +297,7 @@ done
 # have expired.
 cp -a "${releases[-1]}" "$www/late"
 signed_again "$www/late" +270d
-later=(env NO_FAKE_STAT=1 faketime -f +310d)
+later=(at +310d)
 # missed/: the last release, where no key that signed it is in the first
 # release's keyring (a change of keys), for a machine that has only the
 # first release's keys, as one that missed every release signed by both.
