@@ -40,8 +40,10 @@
 # change of keys have removed the retired key (and each takes it before).
 # Each refused copy of a release is served at an address of its own and
 # then where the client read the release before it, and refused there by
-# the README's own upgrade line. Changes the machine while it runs, and puts it back
-# at its end: apt installs the package on this machine, from a source entry,
+# the README's own upgrade line.
+#
+# Changes the machine while it runs, and puts it back at its end: apt
+# installs the package on this machine, from a source entry,
 # keyring and lists of its own, which it removes with the package (its
 # keyring where the README puts it, /usr/share/keyrings/); a static
 # HTTP server listens on 127.0.0.1, on a port the kernel gives it.
@@ -54,10 +56,9 @@ fi
 releases=("${@%/}")
 keyring_package=$project-archive-keyring
 
-# The README's lines: apt's source line, and the keyring it names; dnf's
-# .repo file, and where it reads the key; zypper's addrepo and the key it
-# imports; the key file each fetches from the server; the packages each
-# installs.
+# What the tests read of the README's lines: apt's source line, and the
+# keyring it names; dnf's .repo file, and where it reads the key; zypper's
+# addrepo and the key it imports; the packages each installs.
 readme=$checkout/README.md trust=$checkout/TRUST.md
 # readme_line <block's text> <sed expression>: what the expression prints
 # of the README's sh block holding the text, which must be something.
@@ -82,11 +83,12 @@ zypper_key=$(readme_line 'zypper addrepo' 's/^rpm --import //p')
 # as_written <document> <block's text> [<line>]: the document's sh block
 # holding the text (its lines matching the extended regular expression
 # <line>, without it all of them), run by bash as the client's user runs
-# it, going on after a line that fails, in a folder of the client's own, with <url> the address the client
-# reads, <host> its host and <FINGERPRINT> the retired key's. apt's /etc/apt/ is etc_apt, which APT_CONFIG
-# names to every apt-get here; for the other clients each path under /etc/
-# and /var/ is their root's, and rpm, dnf and zypper are the client's
-# commands in it.
+# it, going on after a line that fails, in a folder of the client's own,
+# with <url> the address the client reads, <host> its host and
+# <FINGERPRINT> the retired key's. apt's /etc/apt/ is etc_apt, which
+# APT_CONFIG names to every apt-get here; for the other clients each path
+# under /etc/ and /var/ is their root's, and rpm, dnf and zypper are the
+# client's commands in it.
 as_written() {
     local block
     block=$(sh_block "$1" "$2")
