@@ -91,7 +91,7 @@ zypper_key=$(readme_line 'zypper addrepo' 's/^rpm --import //p')
 # client's commands in it.
 as_written() {
     local block
-    block=$(sh_block "$1" "$2")
+    block=$(sh_block "$1" "$2") || exit 1
     [[ -z ${3-} ]] || block=$(grep -E -- "$3" <<<"$block") ||
         { echo "$1: its sh block holding \"$2\" has no line matching: $3" >&2; exit 1; }
     block=${block//<url>/$url/$client/current} block=${block//<host>/127.0.0.1} block=${block//<FINGERPRINT>/$retired_key}
