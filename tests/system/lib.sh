@@ -43,6 +43,17 @@ fails_saying() {
     grep -qE -- "$2" <<<"$output" || { printf '%s\n' "$output" >&2; echo "refused $1, but not saying $2" >&2; exit 1; }
     echo "refused $1: $(grep -m1 -E -- "$2" <<<"$output" | sed 's/^ *//')"
 }
+# Its own cases, run wherever this is sourced, each in a subshell (where its
+# stop ends the subshell alone): a command that passes, saying the reason,
+# and one that fails saying something else, must each be taken as a failed
+# check; one that fails saying the reason, as a refusal shown.
+if (fails_saying "a command that passes" 'expected' echo expected) >/dev/null 2>&1 ||
+    (fails_saying "a failure saying another thing" 'expected' sh -c 'echo other; exit 1') >/dev/null 2>&1 ||
+    [[ $(fails_saying "a failure saying it" 'exp.cted' sh -c 'echo "  it: expected"; exit 1') != \
+        "refused a failure saying it: it: expected" ]]; then
+    echo "${BASH_SOURCE[0]}: fails_saying does not refuse a command that passes, or that fails saying another thing, or show what it said" >&2
+    exit 1
+fi
 
 # quiet <command>...: the command, its output shown only if it fails.
 quiet() {

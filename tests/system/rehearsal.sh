@@ -13,9 +13,11 @@
 # signing key, as HACKING.md's "Changing the signing key" says: a new key is
 # made, the next release is signed by the old key and the new, its folder of
 # keys holding both, and the one after it by the new key alone, its folder
-# holding the new key alone. Last, tests/system/clients.sh installs the
-# given release and upgrades through both, each client set up once, as the
-# README says, with the old key.
+# holding the new key alone. Then a third, as one who kept the old key would
+# make it: signed by the old key alone, its keyring holding it alone, also
+# untested. Last, tests/system/clients.sh installs the given release and
+# upgrades through the next two, each client set up once, as the README
+# says, with the old key; and each refuses the third (RETIRED).
 #
 #   RELEASE_SIGNING_KEY=<fingerprint> GNUPGHOME=<keyring> RELEASE_KEYS=<folder> tests/system/rehearsal.sh <release folder>
 #
@@ -122,4 +124,12 @@ grep -qxF "Signed with $new_key: InRelease, repodata/repomd.xml.asc and SHA256SU
     "$scratch/after.log" || { echo "release $after does not say it is signed by $new_key alone" >&2; exit 1; }
 echo "release $after, of $(in_clone git rev-parse HEAD), where CHANGELOG.md held $((${#versions[@]} + 1)) releases; signed by $new_key; tagged v$after"
 
-RELEASE_KEYS=$first_keys "$checkout/tests/system/clients.sh" "$dist" "$rehearsal/dist/$next" "$rehearsal/dist/$after"
+retired=$major.$minor.$((patch + 3))
+next_heading "$retired"
+RELEASE_SIGNING_KEY=$old_key RELEASE_KEYS=$first_keys release -DTEST=OFF >"$scratch/retired.log" 2>&1 ||
+    { cat "$scratch/retired.log" >&2; exit 1; }
+tag_as_told retired.log "$retired"
+echo "release $retired, signed by the retired key $old_key alone; tagged v$retired"
+
+RELEASE_KEYS=$first_keys RETIRED=$rehearsal/dist/$retired \
+    "$checkout/tests/system/clients.sh" "$dist" "$rehearsal/dist/$next" "$rehearsal/dist/$after"
