@@ -97,6 +97,30 @@ $PWD/keys/A974413F453A55CE4EAFA57D4A926BAD7029CAF4.asc holds the key A2D61AE8BF4
 END
 run 1 test -e project/build-amd64
 
+# Guards against a release whose packages are checked against the README's
+# first list of what they install while it holds another: a tree reads the
+# README leniently, the release refuses it before anything is built.
+begin refuses_a_readme_listing_an_install_twice
+change checkout
+input project/README.md <<'END'
+# A README
+
+```text
+/usr/share/doc/revdigits-modsucc/LICENSE
+```
+
+```text
+/usr/share/doc/revdigits-modsucc/LICENSE
+/usr/share/doc/revdigits-modsucc/copyright
+```
+END
+change '(cd project && git -c user.name=case -c user.email=case@example.org commit -qam twice)'
+run 1 release
+stderr <<'END'
+README.md has 2 text blocks that list /usr/share/doc/revdigits-modsucc/LICENSE, not one: README.md:3, README.md:7
+END
+run 1 test -e project/build-amd64/revdigits
+
 # Guards against a release put together in dist/<version>/ itself, which a
 # release that stops halfway leaves part of: this one stops at the keyring,
 # once its target is built and its packages collected, on a key that gpg

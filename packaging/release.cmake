@@ -147,6 +147,11 @@ endforeach()
 list(GET targets 0 first)
 load_cache("${root}/build-${first}" READ_WITH_PREFIX "" CMAKE_PROJECT_NAME)
 set(project ${CMAKE_PROJECT_NAME})
+# The README's lists of what each package installs, which the packages'
+# tests read, each in one block: a tree reads them leniently, the release
+# strictly, before anything is built.
+run("reading the README's lists of installed files" "${CMAKE_COMMAND}" -DREADME=${root}/README.md
+    -DPROJECT=${project} -P ${root}/tests/readme_files.cmake)
 
 # The release is put together in build-dist/, made anew, which becomes
 # dist/<version>/ once all of it is there: a release that stops, for any

@@ -4,9 +4,10 @@
 # written. Where not one block holds <line>, STRICT stops, naming each
 # block's first line; without it, a warning names them and the first is
 # read, so that an edit of the README never stops a user's build.
-# Run as a script, `cmake -DREADME=<file> -DLINES=<line>;... -P
-# readme_files.cmake` reads each strictly: the release trees' test of the
-# README.
+# Run as a script, `cmake -DREADME=<file> -DPROJECT=<name> -P
+# readme_files.cmake` reads strictly each list the packages are checked
+# against, the .rpm's by its LICENSE and the .deb's by its copyright: the
+# release's check of the README, and the release trees' test of it.
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
   cmake_minimum_required(VERSION 3.20...3.25)
 endif()
@@ -59,8 +60,8 @@ function(readme_files out readme line)
 endfunction()
 
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
-  script_needs(README LINES)
-  foreach(line IN LISTS LINES)
+  script_needs(README PROJECT)
+  foreach(line IN ITEMS /usr/share/doc/${PROJECT}/LICENSE /usr/share/doc/${PROJECT}/copyright)
     readme_files(files ${README} ${line} STRICT)
   endforeach()
   message("${README} lists each install in one text block")

@@ -152,8 +152,7 @@ endif()
 # lenient, so that a user's build never stops on it; this test is strict,
 # naming each block (readme_files.cmake).
 add_test(NAME packaging.readme_lists_each_install_once
-         COMMAND ${CMAKE_COMMAND} -DREADME=${PROJECT_SOURCE_DIR}/README.md
-                 "-DLINES=/usr/share/doc/${PROJECT_NAME}/LICENSE\\;/usr/share/doc/${PROJECT_NAME}/copyright"
+         COMMAND ${CMAKE_COMMAND} -DREADME=${PROJECT_SOURCE_DIR}/README.md -DPROJECT=${PROJECT_NAME}
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/readme_files.cmake)
 
 # Each package holds what the README says it puts in place, no more and no
