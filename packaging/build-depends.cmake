@@ -1,8 +1,8 @@
 # The one reader of packaging/build-depends, included by release.cmake and
-# tests/build_depends.cmake. Run as a script, it prints the one apt-get line
-# that installs what this machine lacks of the packages the presets named
-# need (without PRESETS, a release's), or nothing; "ci" names what CI's
-# scenarios run besides (tests/system/):
+# packaging/checks/build_depends.cmake. Run as a script, it prints the one
+# apt-get line that installs what this machine lacks of the packages the
+# presets named need (without PRESETS, a release's), or nothing; "ci" names
+# what CI's scenarios run besides (tests/system/):
 #
 #   cmake [-DPRESETS=<preset>[;<preset>...]] -P packaging/build-depends.cmake
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)

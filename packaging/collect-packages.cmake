@@ -2,8 +2,8 @@
 # packages that each build tree lists in its packages.txt (written when it
 # was configured, package.cmake). A package made, a file <project>-* or
 # <project>_* in a tree, that no tree lists, or that two trees made, stops
-# the release. Called by release.cmake; tests/collect_packages.cmake calls it
-# for its own cases.
+# the release. Called by release.cmake; packaging/checks/collect_packages.cmake
+# calls it for its own cases.
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/errors.cmake)
 function(collect_packages project into)
   set(collected "")

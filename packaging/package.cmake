@@ -152,7 +152,7 @@ elseif(NOT WIN32)
   set(CPACK_LINK_STATICALLY ON)
 endif()
 # A release target's preset sets TEST_PACKAGES: then the build must make
-# every package (the .rpm too), and tests/release.cmake tests each.
+# every package (the .rpm too), and packaging/checks/release.cmake tests each.
 option(TEST_PACKAGES "Make every package, and test them after cpack: ctest -L cpack" OFF)
 # The packages this build makes: package_kinds, and for each kind its file's
 # name (package_file_<kind>) and the folder in it that holds the programs

@@ -1,8 +1,9 @@
 # The dates a release carries, and SOURCE_DATE_EPOCH's way from where it is
 # read to each tool that writes it. Included by release.cmake,
 # repository.cmake, source-tarball.cmake, cpack-options.cmake.in,
-# normalise.cmake, tests/source_date_epoch.cmake and
-# tests/package_dates.cmake, which reads every date in every package made.
+# normalise.cmake, packaging/checks/source_date_epoch.cmake and
+# packaging/checks/package_dates.cmake, which reads every date in every
+# package made.
 #
 # SOURCE_DATE_EPOCH dates every entry of every archive (a .deb's ar members
 # and tar entries, a .tar.gz's, an .rpm's files and build time, a .zip's, the

@@ -2,7 +2,7 @@
 # <project>-<version>/, with COMMIT, the commit the files are, a line of its
 # own. release.cmake includes this file and makes the release's with it; run
 # as a script it makes one of a checkout's HEAD, which the suite checks
-# against git (tests/source_tarball.cmake):
+# against git (packaging/checks/source_tarball.cmake):
 #   cmake -DROOT=<the project's root> -DTARBALL=<file> -DTOP=<project>-<version>
 #         -DRELEASE_EPOCH=<the newest release's epoch> -P source-tarball.cmake
 cmake_policy(VERSION 3.20...3.25)

@@ -1,9 +1,9 @@
 # The keyring packages' tests, `ctest --test-dir <tree>`: those of
-# tests/package_checks.cmake that fit a package with no program, and that
-# each holds exactly the keys of KEYS, read back from the key file where it
-# installs it (keys_check.cmake).
+# packaging/checks/package_checks.cmake that fit a package with no program,
+# and that each holds exactly the keys of KEYS, read back from the key file
+# where it installs it (keys_check.cmake).
 enable_testing()
-include(${root}/tests/package_checks.cmake)
+include(${root}/packaging/checks/package_checks.cmake)
 set(work ${CMAKE_BINARY_DIR}/tests)
 file(REMOVE_RECURSE ${work})
 

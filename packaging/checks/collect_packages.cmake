@@ -4,7 +4,7 @@
 #   cmake -DPROJECT=<name> -DINTO=<folder> -DBUILDS=<build trees> -P collect_packages.cmake
 cmake_minimum_required(VERSION 3.20...3.25)
 
-include(${CMAKE_CURRENT_LIST_DIR}/../packaging/collect-packages.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../collect-packages.cmake)
 file(REMOVE_RECURSE "${INTO}")
 file(MAKE_DIRECTORY "${INTO}")
 collect_packages(${PROJECT} "${INTO}" ${BUILDS})

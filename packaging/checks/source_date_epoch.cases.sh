@@ -1,5 +1,5 @@
 # use_source_date_epoch's cases (packaging/reproducible.cmake, called by
-# tests/source_date_epoch.cmake as cpack-options.cmake and release.cmake
+# source_date_epoch.cmake as cpack-options.cmake and release.cmake
 # call it): SOURCE_DATE_EPOCH in the environment, or unset, and the newest
 # release's epoch; the epoch it uses, or its refusal. It takes a whole
 # number of seconds from 0 to 4294967295, the last an .rpm can hold, written

@@ -1,12 +1,12 @@
 # The checks of a project's packages, written once for the program packages
-# (tests/release.cmake) and the keyring packages (packaging/keyring/tests.cmake):
+# (release.cmake) and the keyring packages (packaging/keyring/tests.cmake):
 # the rpm database they read with, the cpack run, each package unpacked and
 # dated, lintian on the .deb and rpmlint on the .rpm with every message a
 # failure, each changelog against CHANGELOG.md, each architecture, and the
 # same bytes when packed twice. What a package must hold is each project's
 # own check, run on the unpacked package.
 include_guard(GLOBAL)
-include(${CMAKE_CURRENT_LIST_DIR}/../cmake/arguments.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/arguments.cmake)
 set(package_checks_scripts ${CMAKE_CURRENT_LIST_DIR})
 
 # package_rpm_database([SETTING <setting>]): rpm reads every .rpm's signature
@@ -113,7 +113,7 @@ endfunction()
 # makes ~/.rpmdb the first time: it runs with a home of its own, empty.
 function(package_tool_checks kind package)
   parse_known_arguments("package_tool_checks(${kind})" 2 given "" "ARCH;CHANGELOG;RPMLINTRC" "RPMLINT_OPTIONS")
-  set(changelog_check ${CMAKE_COMMAND} -DCHANGELOG=${package_checks_scripts}/../CHANGELOG.md)
+  set(changelog_check ${CMAKE_COMMAND} -DCHANGELOG=${package_checks_scripts}/../../CHANGELOG.md)
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/cases)
   if(kind STREQUAL "deb")
     need(lintian lintian "to check the .deb")

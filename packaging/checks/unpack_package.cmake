@@ -8,7 +8,7 @@
 # file from, or that does not hold every program in <folder under it> fails,
 # as does an empty list of names.
 cmake_minimum_required(VERSION 3.20...3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../cmake/errors.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/errors.cmake)
 
 function(refuse)
   string(JOIN "" what ${ARGV})

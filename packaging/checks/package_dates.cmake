@@ -10,8 +10,8 @@
 # newest release's day. Each date that differs is named; the changelogs'
 # are changelog_check.cmake's.
 cmake_minimum_required(VERSION 3.20...3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../cmake/errors.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/../packaging/reproducible.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/errors.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../reproducible.cmake)
 get_filename_component(PACKAGE "${PACKAGE}" ABSOLUTE)
 get_filename_component(UNPACKED "${UNPACKED}" ABSOLUTE)
 use_source_date_epoch(${RELEASE_EPOCH})

@@ -8,16 +8,16 @@
 # why), after release.cmake, whose values the cases are given.
 
 case_script(${PROJECT_SOURCE_DIR}/packaging/changelog.cases.sh CONVERTER=${PROJECT_SOURCE_DIR}/packaging/changelog.cmake)
-case_script(${CMAKE_CURRENT_SOURCE_DIR}/source_date_epoch.cases.sh
-            CALLER=${CMAKE_CURRENT_SOURCE_DIR}/source_date_epoch.cmake)
-case_script(${PROJECT_SOURCE_DIR}/packaging/build-depends.cases.sh READER=${CMAKE_CURRENT_SOURCE_DIR}/build_depends.cmake
+case_script(${CMAKE_CURRENT_LIST_DIR}/source_date_epoch.cases.sh
+            CALLER=${CMAKE_CURRENT_LIST_DIR}/source_date_epoch.cmake)
+case_script(${PROJECT_SOURCE_DIR}/packaging/build-depends.cases.sh READER=${CMAKE_CURRENT_LIST_DIR}/build_depends.cmake
             SCRIPT=${PROJECT_SOURCE_DIR}/packaging/build-depends.cmake)
-case_script(${CMAKE_CURRENT_SOURCE_DIR}/collect_packages.cases.sh
-            COLLECT=${CMAKE_CURRENT_SOURCE_DIR}/collect_packages.cmake)
-case_script(${CMAKE_CURRENT_SOURCE_DIR}/copyright.cases.sh CHECKER=${CMAKE_CURRENT_SOURCE_DIR}/copyright.cmake
+case_script(${CMAKE_CURRENT_LIST_DIR}/collect_packages.cases.sh
+            COLLECT=${CMAKE_CURRENT_LIST_DIR}/collect_packages.cmake)
+case_script(${CMAKE_CURRENT_LIST_DIR}/copyright.cases.sh CHECKER=${CMAKE_CURRENT_LIST_DIR}/copyright.cmake
             LICENSE=${PROJECT_SOURCE_DIR}/LICENSE COPYRIGHT=${PROJECT_SOURCE_DIR}/packaging/copyright)
 case_script(${PROJECT_SOURCE_DIR}/cmake/arguments.cases.sh SOURCE=${PROJECT_SOURCE_DIR} GENERATOR=${CMAKE_GENERATOR})
-case_script(${PROJECT_SOURCE_DIR}/cmake/errors.cases.sh INSTALLED_FILES=${CMAKE_CURRENT_SOURCE_DIR}/installed_files.cmake)
+case_script(${PROJECT_SOURCE_DIR}/cmake/errors.cases.sh INSTALLED_FILES=${PROJECT_SOURCE_DIR}/tests/installed_files.cmake)
 
 # dpkg-deb, where the host has it, for the cases of a .deb that it must
 # fail on (dpkg_deb.<case>).
@@ -26,7 +26,7 @@ set(where "")
 if(DPKG_DEB_PROGRAM)
   set(where dpkg_deb)
 endif()
-case_script(${CMAKE_CURRENT_SOURCE_DIR}/unpack_package.cases.sh UNPACK=${CMAKE_CURRENT_SOURCE_DIR}/unpack_package.cmake
+case_script(${CMAKE_CURRENT_LIST_DIR}/unpack_package.cases.sh UNPACK=${CMAKE_CURRENT_LIST_DIR}/unpack_package.cmake
             WHERE ${where})
 case_script(${PROJECT_SOURCE_DIR}/packaging/normalise.cases.sh NORMALISE=${PROJECT_SOURCE_DIR}/packaging/normalise.cmake
             WHERE ${where})
@@ -35,8 +35,8 @@ case_script(${PROJECT_SOURCE_DIR}/packaging/normalise.cases.sh NORMALISE=${PROJE
 if(packages_tested)
   include(${PROJECT_SOURCE_DIR}/packaging/reproducible.cmake)
   zip_time(release_dos ${release_epoch})
-  case_script(${CMAKE_CURRENT_SOURCE_DIR}/package_dates.cases.sh
-              CHECKER=${CMAKE_CURRENT_SOURCE_DIR}/package_dates.cmake RELEASE_EPOCH=${release_epoch}
+  case_script(${CMAKE_CURRENT_LIST_DIR}/package_dates.cases.sh
+              CHECKER=${CMAKE_CURRENT_LIST_DIR}/package_dates.cmake RELEASE_EPOCH=${release_epoch}
               RELEASE_DATE=${release_date} RELEASE_DOS=${release_dos} ${rpm_script_values})
   # cpack's, on this tree, after packages.cpack, whose packages they are
   # held against.
@@ -51,15 +51,15 @@ endif()
 
 # The source tarball check's, on the fixture source.tarball's tarball.
 if(source_tarball)
-  case_script(${CMAKE_CURRENT_SOURCE_DIR}/source_tarball.cases.sh FIXTURE source.tarball
-              CHECKER=${CMAKE_CURRENT_SOURCE_DIR}/source_tarball.cmake TARBALL=${source_tarball} TOP=${source_top}
+  case_script(${CMAKE_CURRENT_LIST_DIR}/source_tarball.cases.sh FIXTURE source.tarball
+              CHECKER=${CMAKE_CURRENT_LIST_DIR}/source_tarball.cmake TARBALL=${source_tarball} TOP=${source_top}
               ROOT=${PROJECT_SOURCE_DIR} GIT=${GIT_PROGRAM})
 endif()
 
 # The install check's, on the files the README says an install puts in
-# place, and on each package's as tests/release.cmake gives them.
+# place, and on each package's as packaging/checks/release.cmake gives them.
 string(REPLACE ";" "\\;" files "${readme_prefix_files}")
-case_script(${CMAKE_CURRENT_SOURCE_DIR}/installed_files.cases.sh CHECKER=${CMAKE_CURRENT_SOURCE_DIR}/installed_files.cmake
+case_script(${PROJECT_SOURCE_DIR}/tests/installed_files.cases.sh CHECKER=${PROJECT_SOURCE_DIR}/tests/installed_files.cmake
             "FILES=${files}" PROJECT=${PROJECT_NAME} "FILES_zip=${readme_holds_zip}")
 
 # The changelog check's cases start from a CHANGELOG.md of three releases,
@@ -88,8 +88,8 @@ if(DEFINED changelog_tool_DEBIAN AND DEFINED changelog_tool_RPM)
                    ${rpmbuild_PROGRAM} -bb --quiet --define "_topdir ${dir}/rpmbuild"
                    --define "_rpmdir ${dir}" --define "_build_name_fmt pkg.rpm" ${dir}/pkg.spec)
   set_tests_properties(changelog_check.makes_an_rpm PROPERTIES FIXTURES_SETUP changelog_check.rpm)
-  case_script(${CMAKE_CURRENT_SOURCE_DIR}/changelog_check.cases.sh FIXTURE changelog_check.rpm
-              CHECKER=${CMAKE_CURRENT_SOURCE_DIR}/changelog_check.cmake THREE=${dir}/CHANGELOG.md
+  case_script(${CMAKE_CURRENT_LIST_DIR}/changelog_check.cases.sh FIXTURE changelog_check.rpm
+              CHECKER=${CMAKE_CURRENT_LIST_DIR}/changelog_check.cmake THREE=${dir}/CHANGELOG.md
               DEBIAN_CHANGELOG=${dir}/changelog RPM_PACKAGE=${dir}/pkg.rpm DPKG_PARSECHANGELOG=${changelog_tool_DEBIAN}
               RPM=${rpm_PROGRAM} RPM_DBPATH=${rpm_database})
 endif()
@@ -97,8 +97,8 @@ endif()
 # The release command's and the keys' readers', with keys made for the cases.
 set(case_keys ${PROJECT_SOURCE_DIR}/packaging/keyring/case-keys)
 case_script(${PROJECT_SOURCE_DIR}/packaging/release.cases.sh ROOT=${PROJECT_SOURCE_DIR} KEYS=${case_keys})
-case_script(${CMAKE_CURRENT_SOURCE_DIR}/published_keys.cases.sh ROOT=${PROJECT_SOURCE_DIR}
-            CHECKER=${CMAKE_CURRENT_SOURCE_DIR}/published_keys.cmake KEYS=${case_keys})
+case_script(${CMAKE_CURRENT_LIST_DIR}/published_keys.cases.sh ROOT=${PROJECT_SOURCE_DIR}
+            CHECKER=${CMAKE_CURRENT_LIST_DIR}/published_keys.cmake KEYS=${case_keys})
 case_script(${PROJECT_SOURCE_DIR}/packaging/keyring/keys_check.cases.sh
             CHECKER=${PROJECT_SOURCE_DIR}/packaging/keyring/keys_check.cmake KEYS=${case_keys})
 case_script(${PROJECT_SOURCE_DIR}/packaging/keyring/keys.cases.sh KEYRING=${PROJECT_SOURCE_DIR}/packaging/keyring

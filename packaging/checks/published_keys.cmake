@@ -5,7 +5,7 @@
 # that no key is published yet.
 #   cmake -DROOT=<the project's root> -P published_keys.cmake
 cmake_minimum_required(VERSION 3.20...3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../cmake/errors.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/errors.cmake)
 script_needs(ROOT)
 include(${ROOT}/packaging/repository.cmake)
 # The project's folder, whatever folder a rehearsal names in RELEASE_KEYS.

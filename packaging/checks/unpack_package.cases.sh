@@ -1,4 +1,4 @@
-# The package fixture's cases (tests/unpack_package.cmake, $UNPACK), which
+# The package fixture's cases (unpack_package.cmake, $UNPACK), which
 # each package's tests need: told to unpack a package into unpacked/, whose
 # bin/ holds the programs, and to look there for revdigits and modsucc, it
 # must refuse. Guards against a package tested as unpacked when its tool

@@ -5,6 +5,6 @@
 # SOURCE_DATE_EPOCH, if set in the environment, is the caller's.
 cmake_minimum_required(VERSION 3.20...3.25)
 
-include(${CMAKE_CURRENT_LIST_DIR}/../packaging/reproducible.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../reproducible.cmake)
 use_source_date_epoch("${DEFAULT}")
 message("SOURCE_DATE_EPOCH=$ENV{SOURCE_DATE_EPOCH}")

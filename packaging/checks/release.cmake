@@ -2,7 +2,7 @@
 # trees that make releases: the program packages' checks
 # (package_checks.cmake), the source tarball's, and the documents' (the
 # copyright file, the keys, the README's lists of what is installed).
-include(package_checks.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/package_checks.cmake)
 
 # With TEST_PACKAGES, each package is unpacked by its fixture <kind>.unpack,
 # which fails on a package not made or lacking a program.
@@ -33,7 +33,7 @@ foreach(kind IN LISTS packages_tested)
   add_test(NAME ${kind}.program_cases
            COMMAND ${CMAKE_COMMAND} -DCTEST=${CMAKE_CTEST_COMMAND} -DTREE=${CMAKE_CURRENT_BINARY_DIR}
                    -DPROGRAMS=${programs_${kind}} -DDIR=${dir} -DJOBS=${cores}
-                   -P ${CMAKE_CURRENT_SOURCE_DIR}/package_cases.cmake)
+                   -P ${CMAKE_CURRENT_LIST_DIR}/package_cases.cmake)
   set_tests_properties(${kind}.program_cases PROPERTIES FIXTURES_REQUIRED package.${kind} RUN_SERIAL ON)
 endforeach()
 
@@ -41,12 +41,12 @@ endforeach()
 add_test(NAME packaging.copyright_holds_the_licence
          COMMAND ${CMAKE_COMMAND} -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE
                  -DCOPYRIGHT=${PROJECT_SOURCE_DIR}/packaging/copyright
-                 -P ${CMAKE_CURRENT_SOURCE_DIR}/copyright.cmake)
+                 -P ${CMAKE_CURRENT_LIST_DIR}/copyright.cmake)
 
 # The keys that sign the releases: the files of packaging/keys/, and the
 # fingerprints the README and HACKING.md give, name the same keys.
 add_test(NAME packaging.keys_are_the_ones_the_documents_name
-         COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -P ${CMAKE_CURRENT_SOURCE_DIR}/published_keys.cmake)
+         COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -P ${CMAKE_CURRENT_LIST_DIR}/published_keys.cmake)
 
 # Every date in each package (package_dates.cmake).
 if(packages_tested)
@@ -131,7 +131,7 @@ if(EXISTS ${PROJECT_SOURCE_DIR}/.git AND GIT_PROGRAM AND POSIX_SHELL)
                    -DRELEASE_EPOCH=${release_epoch} -P ${PROJECT_SOURCE_DIR}/packaging/source-tarball.cmake)
   set_tests_properties(source.tarball PROPERTIES FIXTURES_SETUP source.tarball)
   set(source_check ${CMAKE_COMMAND} -DTOP=${source_top} -DROOT=${PROJECT_SOURCE_DIR} -DGIT=${GIT_PROGRAM})
-  set(source_checker -P ${CMAKE_CURRENT_SOURCE_DIR}/source_tarball.cmake)
+  set(source_checker -P ${CMAKE_CURRENT_LIST_DIR}/source_tarball.cmake)
   add_test(NAME source.holds_the_tracked_files_and_names_head
            COMMAND ${source_check} -DTARBALL=${source_tarball} -DUNPACKED=${dir}/unpacked ${source_checker})
   # package_dates.cmake reads the gzip streams and the manual pages among
@@ -140,7 +140,7 @@ if(EXISTS ${PROJECT_SOURCE_DIR}/.git AND GIT_PROGRAM AND POSIX_SHELL)
   add_test(NAME source.dates
            COMMAND sh -c "${unpack}" sh ${dir}/dates ${source_tarball}
                    ${CMAKE_COMMAND} -DPACKAGE=${source_tarball} -DUNPACKED=${dir}/dates -DRELEASE_EPOCH=${release_epoch}
-                   -DRELEASE_DATE=${release_date} -P ${CMAKE_CURRENT_SOURCE_DIR}/package_dates.cmake)
+                   -DRELEASE_DATE=${release_date} -P ${CMAKE_CURRENT_LIST_DIR}/package_dates.cmake)
   set_tests_properties(source.holds_the_tracked_files_and_names_head source.dates
                        PROPERTIES FIXTURES_REQUIRED source.tarball)
 else()
@@ -153,7 +153,7 @@ endif()
 # naming each block (readme_files.cmake).
 add_test(NAME packaging.readme_lists_each_install_once
          COMMAND ${CMAKE_COMMAND} -DREADME=${PROJECT_SOURCE_DIR}/README.md -DPROJECT=${PROJECT_NAME}
-                 -P ${CMAKE_CURRENT_SOURCE_DIR}/readme_files.cmake)
+                 -P ${PROJECT_SOURCE_DIR}/tests/readme_files.cmake)
 
 # Each package holds what the README says it puts in place, no more and no
 # fewer (installed_files.cmake on the package unpacked): the .tar.gz the
@@ -176,7 +176,7 @@ foreach(kind IN LISTS packages_tested)
   list(JOIN files " " readme_holds_${kind})
   add_test(NAME ${kind}.holds_what_the_readme_says
            COMMAND ${CMAKE_COMMAND} -DPREFIX=${prefix} "-DFILES=${files}"
-                   -P ${CMAKE_CURRENT_SOURCE_DIR}/installed_files.cmake)
+                   -P ${PROJECT_SOURCE_DIR}/tests/installed_files.cmake)
   set_tests_properties(${kind}.holds_what_the_readme_says PROPERTIES FIXTURES_REQUIRED package.${kind})
 endforeach()
 

@@ -10,7 +10,7 @@
 # program they ran is one in PROGRAMS: a run of the build's own programs, or
 # of some of the cases alone, is no test of the package.
 cmake_minimum_required(VERSION 3.20...3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../cmake/errors.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/errors.cmake)
 script_needs(CTEST TREE PROGRAMS DIR JOBS)
 
 # The tree's own list: the names `ctest -N` gives for the label.

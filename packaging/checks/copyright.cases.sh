@@ -1,4 +1,4 @@
-# The copyright check's cases (tests/copyright.cmake, $CHECKER): a copy of
+# The copyright check's cases (copyright.cmake, $CHECKER): a copy of
 # the copyright file ($COPYRIGHT) with one thing changed, against LICENSE
 # ($LICENSE). Guards against a .deb whose copyright file's licence is not
 # LICENSE's (lintian checks the file's form, not what it says).

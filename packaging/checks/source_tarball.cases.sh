@@ -1,4 +1,4 @@
-# The source tarball check's cases (tests/source_tarball.cmake, $CHECKER):
+# The source tarball check's cases (source_tarball.cmake, $CHECKER):
 # the tree's tarball ($TARBALL, of $TOP/, made of HEAD by the fixture
 # source.tarball) unpacked, one thing changed in it, and packed again.
 # Guards against a source tarball that does not hold the commit it names,

@@ -7,7 +7,7 @@
 #   cmake -DCHANGELOG=<CHANGELOG.md> -DRPM=<an .rpm> -DTOOL=<rpm> -DRPM_DBPATH=<its database>
 #         -P changelog_check.cmake
 cmake_minimum_required(VERSION 3.20...3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../cmake/errors.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/errors.cmake)
 
 function(refuse what)
   stop("${what}" "\n"

@@ -8,7 +8,7 @@
 # own are left as they are. A package not made, or made with other bytes the
 # second time, is named, with diffoscope's report where it is installed.
 cmake_minimum_required(VERSION 3.20...3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../cmake/errors.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/errors.cmake)
 script_needs(CPACK CONFIG INTO PACKAGES)
 if(PACKAGES STREQUAL "")
   stop("no package was named (PACKAGES) to pack twice")

@@ -5,7 +5,7 @@
 # In the copyright file a licence's text is indented one space and its blank
 # lines are " ."; undone, it must be LICENSE below its copyright line.
 cmake_minimum_required(VERSION 3.20...3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../cmake/errors.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/errors.cmake)
 
 file(READ "${LICENSE}" licence)
 file(READ "${COPYRIGHT}" copyright)

@@ -1,6 +1,6 @@
 # The release's collection of the packages' cases (collect_packages,
 # packaging/collect-packages.cmake, which release.cmake calls, run by
-# tests/collect_packages.cmake as $COLLECT): build trees a and b, each with
+# collect_packages.cmake as $COLLECT): build trees a and b, each with
 # the packages.txt that lists what it packed and the files a packing left in
 # it, collected into into/. Guards against a release that publishes a
 # package its trees no longer make, or one of two of the same name.

@@ -1,4 +1,4 @@
-# The dates check's cases (tests/package_dates.cmake), run by tests/cases.sh:
+# The dates check's cases (package_dates.cmake), run by tests/cases.sh:
 # each on this tree's package of the kind its name begins with ($PACKAGE, its
 # files unpacked in $UNPACKED, its top folder $TOP), after the change that
 # makes it wrong, and the line the check must refuse it with.

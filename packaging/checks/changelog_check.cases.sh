@@ -1,4 +1,4 @@
-# The changelog check's cases (tests/changelog_check.cmake, $CHECKER), on a
+# The changelog check's cases (changelog_check.cmake, $CHECKER), on a
 # CHANGELOG.md of three releases ($THREE), which packaging/changelog.cmake
 # turned into a Debian changelog ($DEBIAN_CHANGELOG) and an .rpm's %changelog
 # (the .rpm $RPM_PACKAGE, which holds nothing else, made by the fixture

@@ -9,7 +9,7 @@
 # end; and nothing else. Each entry missing, of another mode or bytes, or
 # more, is named.
 cmake_minimum_required(VERSION 3.20...3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../cmake/errors.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/errors.cmake)
 script_needs(TARBALL TOP ROOT GIT UNPACKED)
 get_filename_component(TARBALL "${TARBALL}" ABSOLUTE)
 get_filename_component(UNPACKED "${UNPACKED}" ABSOLUTE)
