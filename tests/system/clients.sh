@@ -26,7 +26,9 @@
 # expired; the release before the last again, which dnf's distro-sync and
 # zypper's dist-upgrade take, keyring package and all, as TRUST.md says;
 # the last release with a signed package of another name, base 99, which
-# no client installs; and RETIRED. Beside the clients, the README's check of a downloaded package, and its
+# no client installs; and RETIRED. apt, once set up, fails its update, by
+# the README's lines, when another of its repositories does not answer.
+# Beside the clients, the README's check of a downloaded package, and its
 # table's commands for each client, refuse an attacker's keyring packages
 # (download).
 #
@@ -466,6 +468,19 @@ apt_first() {
     quiet dpkg -i "$scratch/base_1_all.deb"
     shown_keys "$(as_written "$readme" 'gpg --show-keys revdigits' 2>&1)"
     quiet as_written "$readme" 'signed-by='
+    apt_unserved
+}
+# apt_unserved: beside the project's repository, one that does not answer,
+# as a server that is down: the HTTP server's port on 127.0.0.2, where no
+# server can listen on every address while this one listens on 127.0.0.1.
+# The README's update line fails, and so does apt.systemd.daily's update,
+# by the README's Error-Mode: without them each only warns.
+apt_unserved() {
+    local unserved="E: Failed to fetch http://127\\.0\\.0\\.2:$port/.*Connection refused"
+    echo "deb [signed-by=$apt_keyring] http://127.0.0.2:$port/ ./" >"$etc_apt/sources.list.d/unserved.list"
+    fails_saying "apt: a repository that does not answer, by the README's upgrade line" "$unserved" as_written "$readme" 'apt-get upgrade'
+    fails_saying "apt: a repository that does not answer, by apt.systemd.daily's update" "$unserved" daily_update
+    rm "$etc_apt/sources.list.d/unserved.list"
 }
 # says <copy>: what the client says as it refuses the copy, an extended
 # regular expression; nothing for a copy it does not read.
