@@ -160,13 +160,14 @@ http_pid=''
 # not this machine's sources. apt checks the dates of Release as it does by
 # default, which this machine's configuration may turn off (for a mirror of
 # old snapshots, say); it answers its own questions yes, as the README's
-# user does; and it keeps the lists of this machine's sources.
+# user does; it keeps the lists of this machine's sources; and it tries a
+# server that does not answer once, not again seconds later (apt_unserved).
 etc_apt=$scratch/etc-apt
 mkdir -p "$etc_apt/sources.list.d" "$etc_apt/preferences.d" "$etc_apt/apt.conf.d"
 touch "$etc_apt/sources.list"
 apt_source=$etc_apt/sources.list.d/$project.list
 printf '%s\n' "Dir::Etc \"$etc_apt/\";" 'Acquire::Check-Valid-Until "true";' 'Acquire::Check-Date "true";' \
-    'APT::Get::List-Cleanup "false";' 'APT::Get::Assume-Yes "true";' >"$scratch/apt-daily.conf"
+    'APT::Get::List-Cleanup "false";' 'APT::Get::Assume-Yes "true";' 'Acquire::Retries "0";' >"$scratch/apt-daily.conf"
 mkdir "$scratch/no-apt-parts"
 { cat "$scratch/apt-daily.conf" && echo "Dir::Etc::Parts \"$scratch/no-apt-parts\";"; } >"$scratch/apt.conf"
 export APT_CONFIG=$scratch/apt.conf DEBIAN_FRONTEND=noninteractive
