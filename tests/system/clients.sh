@@ -26,8 +26,11 @@
 # expired; the release before the last again, which dnf's distro-sync and
 # zypper's dist-upgrade take, keyring package and all, as TRUST.md says;
 # the last release with a signed package of another name, base 99, which
-# no client installs; and RETIRED. Beside the clients, the README's check of
-# a downloaded package refuses an attacker's keyring packages (download).
+# no client installs; and RETIRED. apt, once set up, fails its update, by
+# the README's lines, when another of its repositories does not answer.
+# Beside the clients, the README's check of a downloaded package, and its
+# table's commands for each client, refuse an attacker's keyring packages
+# (download).
 #
 #   RELEASE_KEYS=<folder> [RETIRED=<release folder>] tests/system/clients.sh <release folder> <later release folder>...
 #
@@ -58,7 +61,8 @@ keyring_package=$project-archive-keyring
 
 # What the tests read of the README's lines: apt's source line, and the
 # keyring it names; dnf's .repo file, and where it reads the key; zypper's
-# addrepo and the key it imports; the packages each installs.
+# addrepo and the key it imports; the packages each installs; and the
+# commands of its table of downloaded packages.
 readme=$checkout/README.md trust=$checkout/TRUST.md
 # readme_line <block's text> <sed expression>: what the expression prints
 # of the README's sh block holding the text, which must be something.
@@ -82,18 +86,50 @@ zypper_key=$(readme_line 'zypper addrepo' 's/^rpm --import //p')
     { echo "$readme: no keyring in apt's line ($apt_keyring), key in dnf's file ($dnf_key), or zypper's" >&2; exit 1; }
 # as_written <document> <block's text> [<line>]: the document's sh block
 # holding the text (its lines matching the extended regular expression
-# <line>, without it all of them), run by bash as the client's user runs
-# it, going on after a line that fails, in a folder of the client's own,
-# with <url> the address the client reads, <host> its host and
-# <FINGERPRINT> the retired key's. apt's /etc/apt/ is etc_apt, which
-# APT_CONFIG names to every apt-get here; for the other clients each path
-# under /etc/ and /var/ is their root's, and rpm, dnf and zypper are the
-# client's commands in it.
+# <line>, without it all of them), run as written (run_as_written).
 as_written() {
     local block
     block=$(sh_block "$1" "$2") || exit 1
     [[ -z ${3-} ]] || block=$(grep -E -- "$3" <<<"$block") ||
         { echo "$1: its sh block holding \"$2\" has no line matching: $3" >&2; exit 1; }
+    run_as_written "$block"
+}
+# table_command <for> <command's start>: the one command that starts so in
+# the README's table of downloaded packages, in its one row for <for>.
+table_command() {
+    local commands command
+    commands=$(awk -F'|' -v name="$1" '/^\|/ { f = $3; gsub(/^ +| +$/, "", f); if (f == name) { print $4; n++ } }
+        END { exit n != 1 }' "$readme") || { echo "$readme has not one table row for: $1" >&2; exit 1; }
+    # shellcheck disable=SC2016 # Markdown's backquotes
+    commands=$(grep -o '`[^`]*`' <<<"$commands" | tr -d '`') || true
+    command=$(awk -v start="$2" 'index($0, start) == 1' <<<"$commands")
+    [[ -n $command && $command != *$'\n'* ]] ||
+        { echo "$readme: its table row for $1 has not one command starting: $2" >&2; exit 1; }
+    echo "$command"
+}
+deb_install=$(table_command 'Debian and Ubuntu' 'apt-get install ')
+dnf_import=$(table_command 'Fedora, RHEL and its rebuilds' 'rpm --import ')
+dnf_install=$(table_command 'Fedora, RHEL and its rebuilds' 'dnf install ')
+zypper_import=$(table_command openSUSE 'rpm --import ')
+zypper_install=$(table_command openSUSE 'zypper install ')
+rpm_check=$(table_command 'any system with rpm alone' 'rpm -K ')
+rpm_install=$(table_command 'any system with rpm alone' 'rpm -i ')
+# on_package <command> <package>: the table's command run as written, the
+# package copied into the client's folder and <package> its name.
+on_package() {
+    local folder=$scratch/in-$client
+    mkdir -p "$folder" && cp "$2" "$folder/"
+    run_as_written "${1//<package>/${2##*/}}"
+}
+# run_as_written <lines>: the lines run by bash as the client's user runs
+# them, going on after a line that fails, in a folder of the client's own,
+# with <url> the address the client reads, <host> its host and
+# <FINGERPRINT> the retired key's. apt's /etc/apt/ is etc_apt, which
+# APT_CONFIG names to every apt-get here; for the other clients each path
+# under /etc/ and /var/ is their root's, and rpm, dnf and zypper are the
+# client's commands in it.
+run_as_written() {
+    local block=$1
     block=${block//<url>/$url/$client/current} block=${block//<host>/127.0.0.1} block=${block//<FINGERPRINT>/$retired_key}
     if [[ $client == apt ]]; then
         block=${block//\/etc\/apt\//$etc_apt/}
@@ -124,13 +160,14 @@ http_pid=''
 # not this machine's sources. apt checks the dates of Release as it does by
 # default, which this machine's configuration may turn off (for a mirror of
 # old snapshots, say); it answers its own questions yes, as the README's
-# user does; and it keeps the lists of this machine's sources.
+# user does; it keeps the lists of this machine's sources; and it tries a
+# server that does not answer once, not again seconds later (apt_unserved).
 etc_apt=$scratch/etc-apt
 mkdir -p "$etc_apt/sources.list.d" "$etc_apt/preferences.d" "$etc_apt/apt.conf.d"
 touch "$etc_apt/sources.list"
 apt_source=$etc_apt/sources.list.d/$project.list
 printf '%s\n' "Dir::Etc \"$etc_apt/\";" 'Acquire::Check-Valid-Until "true";' 'Acquire::Check-Date "true";' \
-    'APT::Get::List-Cleanup "false";' 'APT::Get::Assume-Yes "true";' >"$scratch/apt-daily.conf"
+    'APT::Get::List-Cleanup "false";' 'APT::Get::Assume-Yes "true";' 'Acquire::Retries "0";' >"$scratch/apt-daily.conf"
 mkdir "$scratch/no-apt-parts"
 { cat "$scratch/apt-daily.conf" && echo "Dir::Etc::Parts \"$scratch/no-apt-parts\";"; } >"$scratch/apt.conf"
 export APT_CONFIG=$scratch/apt.conf DEBIAN_FRONTEND=noninteractive
@@ -432,6 +469,19 @@ apt_first() {
     quiet dpkg -i "$scratch/base_1_all.deb"
     shown_keys "$(as_written "$readme" 'gpg --show-keys revdigits' 2>&1)"
     quiet as_written "$readme" 'signed-by='
+    apt_unserved
+}
+# apt_unserved: beside the project's repository, one that does not answer,
+# as a server that is down: the HTTP server's port on 127.0.0.2, where no
+# server can listen on every address while this one listens on 127.0.0.1.
+# The README's update line fails, and so does apt.systemd.daily's update,
+# by the README's Error-Mode: without them each only warns.
+apt_unserved() {
+    local unserved="E: Failed to fetch http://127\\.0\\.0\\.2:$port/.*Connection refused"
+    echo "deb [signed-by=$apt_keyring] http://127.0.0.2:$port/ ./" >"$etc_apt/sources.list.d/unserved.list"
+    fails_saying "apt: a repository that does not answer, by the README's upgrade line" "$unserved" as_written "$readme" 'apt-get upgrade'
+    fails_saying "apt: a repository that does not answer, by apt.systemd.daily's update" "$unserved" daily_update
+    rm "$etc_apt/sources.list.d/unserved.list"
 }
 # says <copy>: what the client says as it refuses the copy, an extended
 # regular expression; nothing for a copy it does not read.
@@ -894,24 +944,31 @@ download() {
     echo "download: the release's own keyring packages pass the README's check"
 
     rpm_root download
-    rpm --root "$root" --import "$here/$project-archive-keyring.asc"
-    fails_saying "download: rpm -K of the attacker's .rpm" 'SIGNATURES NOT OK' rpm --root "$root" -K "$made/$rpm"
-    [[ $(rpm --root "$root" -K "$here/$rpm" 2>&1) == *": digests signatures OK" ]] ||
-        { echo "download: rpm -K of the release's $rpm is not OK" >&2; exit 1; }
-    echo "download: rpm -K of the release's $rpm: digests signatures OK"
+    zypper=(zypper --root "$root" --non-interactive)
     dnf=(dnf -y "--installroot=$root" --releasever=12 --disablerepo='*')
-    fails_saying "download: dnf install --setopt=localpkg_gpgcheck=1 of the attacker's .rpm" 'not installed|GPG check FAILED' \
-        "${dnf[@]}" install --setopt=localpkg_gpgcheck=1 "$made/$rpm"
-    fails_saying "download: zypper install of the attacker's .rpm" '[Ss]ignature verification failed|[Uu]nknown key|not trusted' \
-        zypper --root "$root" --non-interactive install "$made/$rpm"
-    quiet "${dnf[@]}" install --setopt=localpkg_gpgcheck=1 "$here/$rpm"
+    # No repository here: dnf reads the file it is given alone.
+    # shellcheck disable=SC2317 # run_as_written's lines call it
+    dnf_in() { command "${dnf[@]}" "$@"; }
+    quiet run_as_written "$dnf_import" && quiet run_as_written "$zypper_import"
+    fails_saying "download: the table's $rpm_check of the attacker's .rpm" 'SIGNATURES NOT OK' on_package "$rpm_check" "$made/$rpm"
+    if ! output=$(on_package "$rpm_check" "$last/$rpm" 2>&1) || [[ $output != *": digests signatures OK" ]]; then
+        printf '%s\n' "$output" >&2
+        echo "download: the table's $rpm_check of the release's $rpm is not OK" >&2
+        exit 1
+    fi
+    echo "download: the table's $rpm_check of the release's $rpm: digests signatures OK"
+    fails_saying "download: the table's $dnf_install of the attacker's .rpm" 'not installed|GPG check FAILED' \
+        on_package "$dnf_install" "$made/$rpm"
+    fails_saying "download: the table's $zypper_install of the attacker's .rpm" '[Ss]ignature verification failed|[Uu]nknown key|not trusted' \
+        on_package "$zypper_install" "$made/$rpm"
+    quiet on_package "$dnf_install" "$last/$rpm"
     quiet "${dnf[@]}" remove "$keyring_package"
-    echo "download: dnf install --setopt=localpkg_gpgcheck=1 takes the release's $rpm"
+    echo "download: the table's $dnf_install takes the release's $rpm"
     quiet "${dnf[@]}" install "$made/$rpm"
     echo "download: dnf install, without localpkg_gpgcheck, takes the attacker's .rpm, as the README says"
     quiet rpm --root "$root" -e "$keyring_package"
-    output=$(rpm --root "$root" -i "$made/$rpm" 2>&1) || { printf '%s\n' "$output" >&2; echo "download: rpm -i refused the attacker's .rpm" >&2; exit 1; }
-    echo "download: rpm -i takes the attacker's .rpm, saying only: $output"
+    output=$(on_package "$rpm_install" "$made/$rpm" 2>&1) || { printf '%s\n' "$output" >&2; echo "download: the table's $rpm_install refused the attacker's .rpm" >&2; exit 1; }
+    echo "download: the table's $rpm_install, without its check, takes the attacker's .rpm, saying only: $output"
 }
 # Side by side, each in a root of its own: apt in this machine's, the others
 # each in theirs.
@@ -924,9 +981,9 @@ finish
 # After apt's run, on this machine: apt-get installs the attacker's keyring
 # .deb from a file, which it checks no more than dpkg does.
 client=apt
-quiet apt-get install -y "$scratch/attacker/$(basename "${releases[-1]}"/"$keyring_package"_*_all.deb)"
+quiet on_package "$deb_install" "$scratch/attacker/$(basename "${releases[-1]}"/"$keyring_package"_*_all.deb)"
 owner=$(dpkg-query -S "$apt_keyring") owner=${owner%%:*}
 keys=$(gpg --homedir "$scratch/gnupg-show-apt" --show-keys --with-colons "$apt_keyring" | awk -F: '$1 == "pub" { getline; print $10 }')
 [[ $owner == "$keyring_package" && $keys == "$other_key" ]] ||
     { echo "apt-get install of the attacker's keyring .deb: $apt_keyring is $owner's, holding $keys" >&2; exit 1; }
-echo "apt: apt-get install ./ took the attacker's keyring .deb, its $apt_keyring holding $keys alone, as the README says"
+echo "apt: the table's $deb_install took the attacker's keyring .deb, its $apt_keyring holding $keys alone, as the README says"
