@@ -5,19 +5,35 @@
 include_guard(GLOBAL)
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/errors.cmake)
 
-# keys_gpg(<home>): GPG, the gpg that reads the keys, and <home> made anew,
-# empty and the caller's alone (gpg refuses a home others can read), as
-# keys_home.
-function(keys_gpg home)
+# keys_gpg(<place>): GPG, the gpg that reads the keys, and keys_home, a home
+# for it alone (gpg refuses a home others can read), made anew for <place>,
+# the caller's folder for it, which the caller removes (keys_gpg_done). The
+# home is in the temporary folder, TMPDIR or /tmp, named by a hash of
+# <place>: where /run/user/<uid> is missing, as on a machine with no login
+# session, gpg puts its agent's socket in the home, and a socket's path
+# holds at most 107 bytes, which a home deep in a build tree passes; every
+# import then fails ("can't connect to the agent: File name too long").
+function(keys_gpg place)
   find_program(GPG gpg DOC "gpg, to read the OpenPGP keys")
   if(NOT GPG)
     stop("gpg was not found, and is needed to read the OpenPGP keys: install it "
          "(on Debian: apt-get install gpg)")
   endif()
+  set(temporary "$ENV{TMPDIR}")
+  if(temporary STREQUAL "")
+    set(temporary /tmp)
+  endif()
+  string(SHA256 name "${place}")
+  string(SUBSTRING "${name}" 0 16 name)
+  set(home "${temporary}/keys-gpg.${name}")
   file(REMOVE_RECURSE "${home}")
   file(MAKE_DIRECTORY "${home}")
   file(CHMOD "${home}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
   set(keys_home "${home}" PARENT_SCOPE)
+endfunction()
+# keys_gpg_done(): keys_home removed.
+function(keys_gpg_done)
+  file(REMOVE_RECURSE "${keys_home}")
 endfunction()
 
 # key_fingerprints(<out> <file>): the fingerprint of each primary key in

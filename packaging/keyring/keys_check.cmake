@@ -36,6 +36,7 @@ foreach(file IN LISTS files)
 endforeach()
 list(REMOVE_DUPLICATES due)
 key_fingerprints(held "${FILE}")
+keys_gpg_done()
 
 set(findings "")
 foreach(key IN LISTS due)
