@@ -3,13 +3,17 @@
 # starts with one of $KEYS's keys made for the cases, rightly named.
 keys() { mkdir keys && cp "$KEYS/A974413F453A55CE4EAFA57D4A926BAD7029CAF4.asc" keys/; }
 keyring() { "$CMAKE" -S "$KEYRING" -B tree -DKEYS="$PWD/keys"; }
-# secret <file>: a secret key made here, armoured, its gpg-agent stopped.
+# secret <file>: a secret key made in a gpg home of mktemp's, armoured, its
+# gpg-agent stopped and the home removed. The home is not the case's folder:
+# where /run/user/<uid> is missing, the agent's socket is in the home, and a
+# path as deep as the case's is too long for a socket.
 secret() {
-  mkdir -m 0700 gnupg &&
-  gpg --homedir gnupg --batch --quiet --passphrase '' --quick-gen-key 'a secret key' ed25519 sign never &&
-  gpg --homedir gnupg --batch --armor --pinentry-mode loopback --passphrase '' --export-secret-keys >"$1"
+  home=$(mktemp -d) &&
+  gpg --homedir "$home" --batch --quiet --passphrase '' --quick-gen-key 'a secret key' ed25519 sign never &&
+  gpg --homedir "$home" --batch --armor --pinentry-mode loopback --passphrase '' --export-secret-keys >"$1"
   made=$?
-  gpgconf --homedir gnupg --kill gpg-agent
+  gpgconf --homedir "$home" --kill gpg-agent
+  rm -rf "$home"
   return $made
 }
 
