@@ -11,7 +11,7 @@ dates() {
 }
 
 # Each kind's package held against another epoch, 1: 1970-01-01 00:00:01 as
-# tar shows it, the .zip's first DOS time.
+# tar shows it, the first time a .zip entry holds (zip_time).
 begin deb.refuses_another_epoch
 change 'export SOURCE_DATE_EPOCH=1'
 run 1 dates
@@ -37,7 +37,7 @@ begin zip.refuses_another_epoch
 change 'export SOURCE_DATE_EPOCH=1'
 run 1 dates
 stderr <<END
-entry $TOP/LICENSE is dated $RELEASE_DOS, not 19800101.120100
+entry $TOP/LICENSE is dated $RELEASE_ZIP_TIME, not 19800101.120100
 END
 
 # A .deb remade with its ar members of another date: dpkg-deb dates them

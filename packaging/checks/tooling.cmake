@@ -34,10 +34,10 @@ case_script(${PROJECT_SOURCE_DIR}/packaging/normalise.cases.sh NORMALISE=${PROJE
 # The dates check's cases: each kind's package, as this tree made it.
 if(packages_tested)
   include(${PROJECT_SOURCE_DIR}/packaging/reproducible.cmake)
-  zip_time(release_dos ${release_epoch})
+  zip_time(release_zip_time ${release_epoch})
   case_script(${CMAKE_CURRENT_LIST_DIR}/package_dates.cases.sh
               CHECKER=${CMAKE_CURRENT_LIST_DIR}/package_dates.cmake RELEASE_EPOCH=${release_epoch}
-              RELEASE_DATE=${release_date} RELEASE_DOS=${release_dos} ${rpm_script_values})
+              RELEASE_DATE=${release_date} RELEASE_ZIP_TIME=${release_zip_time} ${rpm_script_values})
   # cpack's, on this tree, after packages.cpack, whose packages they are
   # held against.
   set(names "")
