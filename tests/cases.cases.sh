@@ -203,3 +203,34 @@ run 1 sh "$RUNNER" "$PWD/script.sh" x work
 stderr <<'END'
 x: the case runs nothing: it has no run
 END
+
+# A value the case is not given, in its own here-text: the case fails, not
+# the check skipped. In another case's, it does not matter: that case's
+# values are its own test's.
+begin reports_a_value_the_case_is_not_given
+input script.sh <<'END'
+  begin x
+run 0 printf 'dated 1\n'
+stdout <<LINES
+dated $UNGIVEN
+LINES
+END
+run 2 sh "$RUNNER" "$PWD/script.sh" x work
+stderr <<END
+$RUNNER: 3: $PWD/script.sh: UNGIVEN: parameter not set
+END
+
+begin passes_beside_a_case_of_values_it_is_not_given
+input script.sh <<'END'
+  begin y
+run 0 printf 'dated 1\n'
+stdout <<LINES
+dated $UNGIVEN
+LINES
+  begin x
+run 0 printf 'dated 1\n'
+stdout <<'LINES'
+dated 1
+LINES
+END
+run 0 sh "$RUNNER" "$PWD/script.sh" x work

@@ -36,9 +36,14 @@ fail() {
   : >"$work/failed"
   exit 1
 }
+# The asked-for case is read under set -eu: a $VALUE in its here-texts that
+# the test is not given fails it, where dash would only skip the command it
+# belongs to, and with it the check. The other cases are read without, for
+# the values they are given are not this test's.
 begin() {
   acting=false
-  if [ "$1" = "$wanted" ]; then acting=true found=true; fi
+  set +eu
+  if [ "$1" = "$wanted" ]; then acting=true found=true; set -eu; fi
 }
 input() { if $acting; then cat >"$1"; else cat >/dev/null; fi; }
 change() { ! $acting || eval "$1" || fail "the change failed: $1"; }
